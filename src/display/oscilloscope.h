@@ -35,6 +35,10 @@ public:
     void plotStep(std::int32_t abscisse, const SweepHeights& h, bool join, std::int32_t frequence,
                   std::int32_t pasTemporel);
 
+    // Copy the three whole images, pixel for pixel, onto `surface` with their top-left corners at
+    // the given points (stretch, tension, electroneurogram in that order), clipped to the surface.
+    void copyTo(QImage& surface, QPoint topLeftE, QPoint topLeftT, QPoint topLeftN) const;
+
     static QString fibreCaption(Fibre fibre);
 };
 
