@@ -1,5 +1,6 @@
 // BarreTitre: the title strip at the top of a scene: title, optional subtitle, a light at the right.
-//   u: scene scale; titre; sousTitre; allume: the light (e.g. recording); serif: title in serif.
+//   u: scene scale; titre; sousTitre; allume: the light (e.g. recording); avecVoyant: show the light;
+//   serif: title in serif.
 import QtQuick
 
 Rectangle {
@@ -8,6 +9,7 @@ Rectangle {
     property string titre: ""
     property string sousTitre: ""
     property bool allume: false
+    property bool avecVoyant: true
     property bool serif: true
 
     implicitHeight: colonne.implicitHeight + 2 * Theme.px(u, 6)
@@ -23,7 +25,7 @@ Rectangle {
     Column {
         id: colonne
         anchors.left: parent.left
-        anchors.right: voyant.left
+        anchors.right: voyant.visible ? voyant.left : parent.right
         anchors.leftMargin: Theme.px(barre.u, Theme.marge + 2)
         anchors.rightMargin: Theme.px(barre.u, 6)
         anchors.verticalCenter: parent.verticalCenter
@@ -50,6 +52,7 @@ Rectangle {
     }
     Voyant {
         id: voyant
+        visible: barre.avecVoyant
         u: barre.u
         diametre: 11
         allume: barre.allume

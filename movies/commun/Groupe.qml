@@ -1,7 +1,7 @@
 // Groupe: a titled group of controls, engraved title then a column of children
 // (children are laid out in a ColumnLayout: use Layout.fillWidth on them).
 //   u: scene scale; titre: engraved title; etat: short text at the right of the title (current choice);
-//   espacement: spacing between children in design pixels.
+//   espacement: spacing between children in design pixels; marge: inner margin in design pixels.
 import QtQuick
 import QtQuick.Layouts
 
@@ -10,10 +10,11 @@ Cadre {
     property string titre: ""
     property string etat: ""
     property real espacement: 4
+    property real marge: Theme.marge
     default property alias contenu: colonne.data
 
-    implicitWidth: colonne.implicitWidth + 2 * Theme.px(u, Theme.marge)
-    implicitHeight: entete.height + colonne.implicitHeight + 2 * Theme.px(u, Theme.marge)
+    implicitWidth: colonne.implicitWidth + 2 * Theme.px(u, marge)
+    implicitHeight: entete.height + colonne.implicitHeight + 2 * Theme.px(u, marge)
                     + Theme.px(u, 4)
 
     Item {
@@ -21,7 +22,7 @@ Cadre {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: Theme.px(groupe.u, Theme.marge)
+        anchors.margins: Theme.px(groupe.u, groupe.marge)
         height: titreTexte.implicitHeight
         Text {
             id: titreTexte
@@ -60,7 +61,7 @@ Cadre {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: filetTitre.bottom
-        anchors.margins: Theme.px(groupe.u, Theme.marge)
+        anchors.margins: Theme.px(groupe.u, groupe.marge)
         anchors.topMargin: Theme.px(groupe.u, 5)
         spacing: Theme.px(groupe.u, groupe.espacement)
     }
