@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     QCommandLineOption setOption(QStringLiteral("set"), QStringLiteral("Root property to set first."),
                                  QStringLiteral("name=value"));
     QCommandLineOption waitOption(QStringLiteral("wait"), QStringLiteral("Time to let the scene run."),
-                                  QStringLiteral("ms"), QStringLiteral("100"));
+                                  QStringLiteral("ms"), QStringLiteral("400"));
     QCommandLineOption playOption(QStringLiteral("play"), QStringLiteral("Set the root's playing to true."));
     parser.addOptions({sizeOption, setOption, waitOption, playOption});
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("Scene file (.qml or .swf)."));
