@@ -279,8 +279,9 @@ Item {
                     model: [
                         { n: "1", t: "Ia et II : vitesse ou longueur ?",
                           x: "<b>Chat décérébré</b>, microélectrodes sur une <b>fibre Ia</b>. Démarrez " +
-                             "l'enregistrement, étirez vite la patte, maintenez l'étirement quelques secondes, " +
-                             "puis relâchez.<br><br>Recommencez avec une <b>fibre II</b>.<br><br>" +
+                             "l'enregistrement, lancez une « Rampe rapide » jusqu'à 10 mm, laissez l'étirement " +
+                             "maintenu quelques secondes, puis « Relâcher ».<br><br>Recommencez avec une " +
+                             "<b>fibre II</b>, puis avec une « Rampe lente ».<br><br>" +
                              "<i>Laquelle des deux fibres signale la vitesse d'étirement ? Laquelle signale la " +
                              "longueur ? Que fait chacune au relâchement ?</i>" },
                         { n: "2", t: "Le réflexe a-t-il besoin de la moelle ?",
@@ -290,10 +291,10 @@ Item {
                              "Enregistrez aussi une fibre Ia chez le chat démédullé.<br><br>" +
                              "<i>Qu'est-ce qui disparaît sans moelle ? Qu'est-ce qui reste ?</i>" },
                         { n: "3", t: "Forcer la patte étirée",
-                          x: "<b>Chat décérébré</b>. Étirez la patte, puis forcez-la et tenez-la ainsi, étirée, " +
-                             "pendant une à deux secondes ; relâchez-la ensuite.<br><br>" +
-                             "Suivez la tension pendant que vous forcez, puis au moment où vous relâchez.<br><br>" +
-                             "<i>La résistance du muscle tient-elle ? Que se passe-t-il quand vous relâchez ?</i>" }
+                          x: "<b>Chat décérébré</b>. Étirez la patte de quelques millimètres, puis tenez le " +
+                             "bouton « Forcer la patte » enfoncé une à deux secondes, et lâchez-le.<br><br>" +
+                             "Suivez la tension pendant que vous forcez la patte, puis au moment où vous la lâchez.<br><br>" +
+                             "<i>La résistance du muscle tient-elle ? Que se passe-t-il quand vous lâchez ?</i>" }
                     ]
                     Cadre {
                         width: (1024 - 56 - 36) / 3
