@@ -15,6 +15,7 @@ Shape {
         strokeWidth: trait.epaisseur
         fillColor: trait.remplissage
         strokeStyle: trait.style
+        fillRule: ShapePath.WindingFill
         dashPattern: [4, 3]
         capStyle: ShapePath.RoundCap
         joinStyle: ShapePath.RoundJoin
