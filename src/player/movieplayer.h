@@ -5,20 +5,25 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
+class QQmlEngine;
 class QQuickWidget;
 class QQuickItem;
 
-namespace tobrel {
+namespace tobrel
+{
 
 // Raised by a player operation that cannot be carried out.
-class PlayerError : public std::runtime_error {
+class PlayerError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
-class MoviePlayer : public QWidget {
+class MoviePlayer : public QWidget
+{
     Q_OBJECT
 public:
     explicit MoviePlayer(QWidget* parent = nullptr);
@@ -52,6 +57,12 @@ private:
     QQuickWidget* view_ = nullptr;
     QString movie_;
     // (private helpers and sandbox members are the implementer's)
+    struct Sandbox;
+    std::unique_ptr<Sandbox> sandbox_;
+    QQmlEngine* engine_ = nullptr;
+
+    QQuickWidget* liveView() const;
+    void connectCommands(QObject* root);
 };
 
 // How windows obtain their players; start-up fails when it throws.

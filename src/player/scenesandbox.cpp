@@ -1,0 +1,194 @@
+#include "player/scenesandbox.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSet>
+
+namespace tobrel
+{
+namespace
+{
+
+// Canonical form of a path that may not exist yet: the deepest existing ancestor is resolved (so a
+// symbolic link cannot lead out of an allowed folder) and the rest is appended as written.
+QString canonicalPath(const QString& path)
+{
+    QString head = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString tail;
+    while (!head.isEmpty()) {
+        QString canonical = QFileInfo(head).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            if (canonical.endsWith(u'/')) canonical.chop(1);
+            return canonical + tail;
+        }
+        const qsizetype slash = head.lastIndexOf(u'/');
+        if (slash <= 0) break;
+        tail.prepend(head.mid(slash));
+        head.truncate(slash);
+    }
+    return QDir::cleanPath(path);
+}
+
+QString folderRoot(const QString& folder)
+{
+    QString root = canonicalPath(folder);
+    if (!root.endsWith(u'/')) root += u'/';
+    return root;
+}
+
+bool inside(const QString& path, const QString& root)
+{
+    return !root.isEmpty() && (path.startsWith(root) || path + u'/' == root);
+}
+
+class SceneNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    SceneNetworkAccessManager(std::shared_ptr<const ScenePolicy> policy, QObject* parent)
+        : QNetworkAccessManager(parent), policy_(std::move(policy))
+    {
+    }
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
+    {
+        // Scenes only read; an upload could write files even inside the allowed folders.
+        const bool reading = op == GetOperation || op == HeadOperation;
+        if (reading && policy_->allows(request.url()))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        if (!request.url().isEmpty())
+            qWarning().noquote() << "MoviePlayer: request of a scene blocked:" << request.url().toString();
+        QNetworkRequest blocked(request);
+        blocked.setUrl(QUrl());
+        return QNetworkAccessManager::createRequest(op, blocked, data);
+    }
+
+private:
+    std::shared_ptr<const ScenePolicy> policy_;
+};
+
+QSet<QQmlEngine*>& sandboxedEngines()
+{
+    static QSet<QQmlEngine*> engines;
+    return engines;
+}
+
+// Hides and deletes the top-level windows that scenes open. Only windows created by a sandboxed
+// engine are touched: a QQuickWidget's own window is made by C++ and belongs to no engine.
+constexpr const char* kDesktopSchemes[] = {"http", "https", "file", "mailto", "ftp"};
+
+class WindowGuard : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~WindowGuard() override
+    {
+        for (const char* scheme : kDesktopSchemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWindowType()) return false;
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        if (!window || !sandboxedEngines().contains(qmlEngine(window))) return false;
+        qWarning().noquote() << "MoviePlayer: a scene may not open a window; it is closed.";
+        // The show is still under way: hiding from inside it would be undone when it completes.
+        QMetaObject::invokeMethod(
+            this,
+            [target = QPointer<QQuickWindow>(window)] {
+                if (target) {
+                    target->hide();
+                    target->deleteLater();
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+public slots:
+    // Target of the desktop URL schemes: a scene's Qt.openUrlExternally opens nothing.
+    void openUrl(const QUrl&) {}
+};
+
+QPointer<WindowGuard>& installedGuard()
+{
+    static QPointer<WindowGuard> guard;
+    return guard;
+}
+
+} // namespace
+
+ScenePolicy::ScenePolicy() : importsRoot_(folderRoot(QLibraryInfo::path(QLibraryInfo::QmlImportsPath))) {}
+
+void ScenePolicy::setSceneFolder(const QString& folder)
+{
+    const QString root = folderRoot(folder);
+    QMutexLocker lock(&mutex_);
+    sceneRoot_ = root;
+}
+
+bool ScenePolicy::allows(const QUrl& url) const
+{
+    if (url.scheme() == u"qrc") {
+        // Qt's own modules prefer the compiled copies of their files held in their resources.
+        return QDir::cleanPath(url.path()).startsWith(u"/qt-project.org/imports/");
+    }
+    if (!url.isLocalFile()) return false;
+    const QString path = canonicalPath(url.toLocalFile());
+    QMutexLocker lock(&mutex_);
+    return inside(path, sceneRoot_) || inside(path, importsRoot_);
+}
+
+QUrl SceneUrlInterceptor::intercept(const QUrl& url, DataType)
+{
+    if (url.isEmpty() || policy_->allows(url)) return url;
+    qWarning().noquote() << "MoviePlayer: a scene may not use" << url.toString();
+    return QUrl();
+}
+
+QNetworkAccessManager* SceneNetworkFactory::create(QObject* parent)
+{
+    return new SceneNetworkAccessManager(policy_, parent);
+}
+
+namespace SceneGuard
+{
+
+void install()
+{
+    QPointer<WindowGuard>& guard = installedGuard();
+    if (guard || !QCoreApplication::instance()) return;
+    guard = new WindowGuard(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(guard);
+    for (const char* scheme : kDesktopSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), guard, "openUrl");
+}
+
+void addEngine(QQmlEngine* engine)
+{
+    sandboxedEngines().insert(engine);
+}
+
+void removeEngine(QQmlEngine* engine)
+{
+    sandboxedEngines().remove(engine);
+}
+
+} // namespace SceneGuard
+
+} // namespace tobrel
+
+#include "scenesandbox.moc"

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    property int count: 7
+    Rectangle { width: }
+}
