@@ -8,9 +8,11 @@
 #include <QPoint>
 #include <QString>
 
-namespace tobrel {
+namespace tobrel
+{
 
-class ChannelCanvas {
+class ChannelCanvas
+{
 public:
     ChannelCanvas();
 
@@ -28,7 +30,11 @@ public:
 
     void fillAll(); // the whole image in the background colour
     void moveTo(int x, int y);
-    void lineTo(int x, int y); // from the pen to (x, y), (x, y) excluded; the pen ends at (x, y)
+    // From the pen to (x, y), (x, y) excluded; the pen ends at (x, y). Each step along the longer
+    // axis lights the pixel nearest the ideal line; when the line passes exactly halfway between two
+    // pixels the one with the smaller coordinate wins (the upper one on a shallow line, the left one
+    // on a steep line), so a line and its reverse light the same pixels apart from their end points.
+    void lineTo(int x, int y);
     void dot(int x, int y);
     void textOut(int x, int y, const QString& text); // top-left corner at (x, y), opaque box
     QPoint penPosition() const { return pen_position_; }
@@ -40,6 +46,8 @@ public:
     static QFont defaultFont();
 
 private:
+    void drawLine(int x0, int y0, int x1, int y1);
+
     QImage image_;
     QRgb background_ = 0xff000000;
     QRgb pen_ = 0xff000000;

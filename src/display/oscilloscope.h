@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace tobrel {
+namespace tobrel
+{
 
 struct SweepHeights {
     std::int32_t yE = 0;    // stretch point
@@ -15,7 +16,8 @@ struct SweepHeights {
     std::int32_t yTop = 0;  // spike top
 };
 
-class Oscilloscope {
+class Oscilloscope
+{
 public:
     ChannelCanvas ImageOscilloE; // stretch
     ChannelCanvas ImageOscilloT; // tension
