@@ -72,6 +72,8 @@ Item {
                         border.width: 3
                         clip: true
                         Coupe {
+                            dessin: coupe.dessin
+                            autourDuFuseau: true
                             scale: 2.6
                             transformOrigin: Item.TopLeft
                             x: loupe.width / 2 - coupe.centreFuseau.x * scale

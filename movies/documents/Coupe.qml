@@ -16,7 +16,12 @@ Item {
     readonly property real ryCapsule: 40
     readonly property point centreVaisseau: Qt.point(700, 330)
 
-    readonly property var dessin: calculer()
+    // Computed once; an enlarged copy of the same section takes the drawing of the first one.
+    property var dessin: calculer()
+    // Draw only the fibres around the spindle (for an enlarged view, which need not paint the rest).
+    property bool autourDuFuseau: false
+    readonly property var teintes: autourDuFuseau ? dessin.proches : dessin.teintes
+    readonly property string noyaux: autourDuFuseau ? dessin.noyauxProches : dessin.noyaux
 
     function calculer() {
         var graine = 20240917
@@ -65,8 +70,13 @@ Item {
             for (var c = -1; c < colonnes; ++c) {
                 var x = c * pas + (r % 2 ? pas / 2 : 0) + (hasard() - 0.5) * pas * 0.55
                 var y = r * pas * 0.866 + (hasard() - 0.5) * pas * 0.55
-                sites.push([x, y])
+                sites.push([x, y, r + 1, c + 1])
             }
+        var largeurGrille = colonnes + 1
+        function site(r, c) {
+            if (r < 0 || c < 0 || c >= largeurGrille || r > lignes) return null
+            return sites[r * largeurGrille + c] || null
+        }
         function couper(poly, m, n) {
             // Keep the part of poly where (p - m).n <= 0.
             var res = []
@@ -84,6 +94,7 @@ Item {
         }
         var teintes = ["", "", ""], noyaux = "", fibroblastes = ""
         var centres = [], positionsNoyaux = []
+        var proches = ["", "", ""], noyauxProches = ""
         function ellipse(cx, cy, rx, ry) {
             return "M " + (cx - rx).toFixed(1) + "," + cy.toFixed(1) + " a " + rx + "," + ry + " 0 1 0 " + (2 * rx) + ",0 a " +
                    rx + "," + ry + " 0 1 0 " + (-2 * rx) + ",0 Z "
@@ -95,9 +106,10 @@ Item {
             if (dsep < 15 || dansFuseau(s, 22) || dansVaisseau(s, 20)) continue
             var poly = [[s[0] - pas * 1.5, s[1] - pas * 1.5], [s[0] + pas * 1.5, s[1] - pas * 1.5],
                         [s[0] + pas * 1.5, s[1] + pas * 1.5], [s[0] - pas * 1.5, s[1] + pas * 1.5]]
-            for (var j = 0; j < sites.length; ++j) {
-                if (j === i) continue
-                var q = sites[j]
+            // Only the grid neighbours can share an edge with this cell.
+            for (var j = 0; j < 25; ++j) {
+                var q = site(s[2] + Math.floor(j / 5) - 2, s[3] + j % 5 - 2)
+                if (q === null || q === s) continue
                 var dx = q[0] - s[0], dy = q[1] - s[1]
                 if (dx * dx + dy * dy > 4 * pas * pas) continue
                 poly = couper(poly, [(s[0] + q[0]) / 2, (s[1] + q[1]) / 2], [dx, dy])
@@ -124,7 +136,10 @@ Item {
             }
             if (Math.abs(aire) / 2 < 200) continue
             centres.push([gx, gy])
-            teintes[Math.floor(hasard() * 3)] += chemin + " Z "
+            var teinte = Math.floor(hasard() * 3)
+            var proche = Math.abs(gx - centreFuseau.x) < 120 && Math.abs(gy - centreFuseau.y) < 100
+            teintes[teinte] += chemin + " Z "
+            if (proche) proches[teinte] += chemin + " Z "
             // Peripheral nuclei: one or two against the membrane, not in every section.
             var n = hasard() < 0.35 ? 0 : (hasard() < 0.7 ? 1 : 2)
             for (var m = 0; m < n; ++m) {
@@ -133,6 +148,7 @@ Item {
                 var px = (v[0] + w[0]) / 2, py = (v[1] + w[1]) / 2
                 px = px + (gx - px) * 0.2; py = py + (gy - py) * 0.2
                 noyaux += ellipse(px, py, 3.0, 2.0)
+                if (proche) noyauxProches += ellipse(px, py, 3.0, 2.0)
                 positionsNoyaux.push([px, py])
             }
         }
@@ -154,7 +170,7 @@ Item {
             bandes += " "
         }
         return { teintes: teintes, noyaux: noyaux, fibroblastes: fibroblastes, bandes: bandes,
-                 centres: centres, positionsNoyaux: positionsNoyaux }
+                 centres: centres, positionsNoyaux: positionsNoyaux, proches: proches, noyauxProches: noyauxProches }
     }
 
     // The point of `liste` nearest to (x, y), for pointing labels at real details of the drawing.
@@ -175,10 +191,10 @@ Item {
     // Ground: connective tissue, pale.
     Rectangle { anchors.fill: parent; color: "#f3dde4" }
     Trait { d: coupe.dessin.bandes; couleur: "#f6e6eb"; epaisseur: 20 }
-    Trait { d: coupe.dessin.teintes[0]; remplissage: "#e58fae"; couleur: "#c86e92"; epaisseur: 0.6 }
-    Trait { d: coupe.dessin.teintes[1]; remplissage: "#dc7ea1"; couleur: "#c0668a"; epaisseur: 0.6 }
-    Trait { d: coupe.dessin.teintes[2]; remplissage: "#eba0bb"; couleur: "#cd7a9a"; epaisseur: 0.6 }
-    Trait { d: coupe.dessin.noyaux; remplissage: "#4b2a78"; couleur: "#3a1f60"; epaisseur: 0.4 }
+    Trait { d: coupe.teintes[0]; remplissage: "#e58fae"; couleur: "#c86e92"; epaisseur: 0.6 }
+    Trait { d: coupe.teintes[1]; remplissage: "#dc7ea1"; couleur: "#c0668a"; epaisseur: 0.6 }
+    Trait { d: coupe.teintes[2]; remplissage: "#eba0bb"; couleur: "#cd7a9a"; epaisseur: 0.6 }
+    Trait { d: coupe.noyaux; remplissage: "#4b2a78"; couleur: "#3a1f60"; epaisseur: 0.4 }
     Trait { d: coupe.dessin.fibroblastes; remplissage: "#5a3a86"; couleur: "#5a3a86"; epaisseur: 0.4 }
 
     // Small vessel in a septum, with red cells.
