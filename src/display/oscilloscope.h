@@ -23,8 +23,9 @@ public:
     ChannelCanvas ImageOscilloT; // tension
     ChannelCanvas ImageOscilloN; // electroneurogram
 
-    // Colours, fill, dotted rows, second marks and labels on the three images (created on first
-    // use with the given sizes). `windowFontPointSize` places the electroneurogram caption.
+    // Colours, fill, dotted rows, second marks and labels on the three images, which the window
+    // creates with their sizes before the first clear. `windowFontPointSize` places the
+    // electroneurogram caption. Pen positions end wherever the last second mark left them.
     void clear(bool noir, Fibre fibre, std::int32_t pasTemporel, std::int32_t timerIntervalMs,
                int windowFontPointSize);
 

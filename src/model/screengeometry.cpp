@@ -62,9 +62,10 @@ std::vector<std::int32_t> tensionDotRows(std::int32_t height)
 std::vector<std::int32_t> dotColumns(std::int32_t width)
 {
     std::vector<std::int32_t> columns;
-    const std::int32_t last = 8 * (width / 8);
-    for (std::int32_t x = 16; x <= last; x += 8)
-        columns.push_back(x);
+    const Wide last = 8 * (width / 8);
+    // A 64-bit counter: the step past a last column near the 32-bit limit must not wrap.
+    for (Wide x = 16; x <= last; x += 8)
+        columns.push_back(static_cast<std::int32_t>(x));
     return columns;
 }
 
