@@ -275,6 +275,7 @@ Item {
     // Force transducer on its carriage, with the lever the student pulls.
     Item {
         id: chariot
+        objectName: "chariot"
         x: dessin.xCapteur
         y: 0
         Shape {

@@ -79,12 +79,14 @@ inline QQuickItem* item(tobrel::MoviePlayer& player, const char* name)
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
-// Where a point of the item (default: its centre) lies on the player's view.
-inline QPoint at(QQuickItem* it, QPointF local = QPointF(-1, -1))
+// Where a point of the item lies on the player's view (the item's centre by default).
+inline QPoint at(QQuickItem* it, QPointF local)
 {
-    if (local.x() < 0)
-        local = QPointF(it->width() / 2, it->height() / 2);
     return it->mapToScene(local).toPoint();
+}
+inline QPoint at(QQuickItem* it)
+{
+    return at(it, QPointF(it->width() / 2, it->height() / 2));
 }
 
 inline QRectF sceneRect(QQuickItem* it)
