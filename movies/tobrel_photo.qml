@@ -13,15 +13,15 @@ Item {
     property bool playing: false
 
     readonly property var legendes: [
-        "Fibre musculaire extrafusale, coupée en travers : section polygonale, cytoplasme rose (éosine).",
+        "Fibre musculaire extrafusale, coupée en travers : section polygonale, cytoplasme rose (éosine).",
         "Noyaux des fibres extrafusales, à la périphérie de la fibre, contre sa membrane.",
-        "Endomysium : mince tissu conjonctif entre les fibres.",
-        "Périmysium : cloison conjonctive qui sépare les faisceaux de fibres.",
+        "Endomysium : mince tissu conjonctif entre les fibres.",
+        "Périmysium : cloison conjonctive qui sépare les faisceaux de fibres.",
         "Petit vaisseau sanguin, avec des globules rouges.",
-        "Capsule du fuseau : lames de cellules aplaties.",
+        "Capsule du fuseau : lames de cellules aplaties.",
         "Espace périaxial, clair, autour des fibres intrafusales.",
-        "Fibres à sac nucléaire : les plus grosses, plusieurs noyaux au centre.",
-        "Fibres à chaîne nucléaire : plus petites, un noyau central.",
+        "Fibres à sac nucléaire : les plus grosses, plusieurs noyaux au centre.",
+        "Fibres à chaîne nucléaire : plus petites, un noyau central.",
         "Terminaisons nerveuses sensitives coupées en travers."
     ]
 
@@ -136,11 +136,11 @@ Item {
             objectName: "mentionIllustration"
             x: 16; y: 548
             width: 992
-            text: "<b>Illustration</b> (dessin, pas une photographie) : muscle strié squelettique coupé en travers, " +
-                  "coloré à l'hématoxyline-éosine (noyaux violets, cytoplasme rose) ; au milieu, un fuseau " +
+            text: "<b>Illustration</b> (dessin, pas une photographie) : muscle strié squelettique coupé en travers, " +
+                  "coloré à l'hématoxyline-éosine (noyaux violets, cytoplasme rose) ; au milieu, un fuseau " +
                   "neuromusculaire coupé près de son équateur, dans une cloison conjonctive."
             wrapMode: Text.WordWrap
-            textFormat: Text.StyledText
+            textFormat: Text.RichText
             font.family: Theme.police; font.pixelSize: 14
             color: Theme.gravure
         }

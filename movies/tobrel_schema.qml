@@ -22,7 +22,7 @@ Item {
         BarreTitre {
             x: 0; y: 0; width: 1024; height: 54
             titre: "Le fuseau neuromusculaire et l'arc réflexe myotatique"
-            sousTitre: "Survolez une partie du schéma pour la voir expliquée ; cliquez pour garder l'explication."
+            sousTitre: "Survolez une partie du schéma pour la voir expliquée ; cliquez pour garder l'explication."
         }
         Bouton {
             objectName: "voirPhoto"
@@ -55,7 +55,7 @@ Item {
                         objectName: "zoneMuscle"; schema: root
                         x: 62; y: 238; width: 276; height: 124; rond: true
                         titre: "Fibres extrafusales"
-                        texte: "Les fibres extrafusales font la masse du muscle : commandées par les motoneurones α, " +
+                        texte: "Les fibres extrafusales font la masse du muscle : commandées par les motoneurones α, " +
                                "ce sont elles qui développent la force que mesure le capteur."
                     }
                     Zone {
@@ -63,34 +63,34 @@ Item {
                         x: 714; y: 106; width: 232; height: 188; rond: true
                         titre: "Moelle épinière"
                         texte: "Dans la substance grise de la moelle, la fibre Ia excite directement les motoneurones " +
-                               "α du même muscle : l'arc réflexe myotatique ne compte qu'une synapse."
+                               "α du même muscle : l'arc réflexe myotatique ne compte qu'une synapse."
                     }
                     Zone {
                         objectName: "zoneNerf"; schema: root
                         x: 378 - 150; y: 216 - 18; width: 300; height: 36; rotation: -11.9
                         titre: "Nerf du muscle"
-                        texte: "Le nerf du muscle est mixte : il porte vers la moelle les fibres sensitives (Ia, II, " +
+                        texte: "Le nerf du muscle est mixte : il porte vers la moelle les fibres sensitives (Ia, II, " +
                                "Ib) et en ramène les fibres motrices (α et γ)."
                     }
                     Zone {
                         objectName: "zoneRacineDorsaleProche"; schema: root
                         x: 560 - 55; y: 149 - 15; width: 110; height: 30; rotation: -43
                         titre: "Racine dorsale"
-                        texte: "Les fibres sensitives entrent dans la moelle par la racine dorsale : c'est dans un " +
+                        texte: "Les fibres sensitives entrent dans la moelle par la racine dorsale : c'est dans un " +
                                "filament de cette racine qu'on enregistre une fibre Ia ou II."
                     }
                     Zone {
                         objectName: "zoneRacineDorsale"; schema: root
                         x: 694 - 50; y: 114 - 15; width: 100; height: 30; rotation: 16
                         titre: "Racine dorsale"
-                        texte: "Les fibres sensitives entrent dans la moelle par la racine dorsale : c'est dans un " +
+                        texte: "Les fibres sensitives entrent dans la moelle par la racine dorsale : c'est dans un " +
                                "filament de cette racine qu'on enregistre une fibre Ia ou II."
                     }
                     Zone {
                         objectName: "zoneRacineVentrale"; schema: root
                         x: 682 - 66; y: 251 - 16; width: 132; height: 32; rotation: 10
                         titre: "Racine ventrale"
-                        texte: "Les axones des motoneurones α et γ quittent la moelle par la racine ventrale : c'est " +
+                        texte: "Les axones des motoneurones α et γ quittent la moelle par la racine ventrale : c'est " +
                                "là qu'on enregistre une fibre motrice."
                     }
                     Zone {
@@ -188,7 +188,7 @@ Item {
                         x: 98; y: 114; width: 424; height: 140; rond: true
                         titre: "Capsule"
                         texte: "Une capsule conjonctive enveloppe la partie centrale du fuseau et ses fibres " +
-                               "intrafusales : c'est un récepteur encapsulé."
+                               "intrafusales : c'est un récepteur encapsulé."
                     }
                     Zone {
                         objectName: "zoneSac"; schema: root
@@ -208,7 +208,7 @@ Item {
                         objectName: "zoneGammaG"; schema: root
                         x: 80; y: 40; width: 140; height: 90
                         titre: "Fibres γ (fusimotrices)"
-                        texte: "Les fibres γ se terminent sur les pôles striés, contractiles, des fibres intrafusales : " +
+                        texte: "Les fibres γ se terminent sur les pôles striés, contractiles, des fibres intrafusales : " +
                                "les γ dynamiques accroissent la sensibilité de la terminaison primaire à la vitesse, " +
                                "les γ statiques élèvent la décharge des deux terminaisons."
                     }
@@ -216,7 +216,7 @@ Item {
                         objectName: "zoneGammaD"; schema: root
                         x: 420; y: 40; width: 130; height: 90
                         titre: "Fibres γ (fusimotrices)"
-                        texte: "Les fibres γ se terminent sur les pôles striés, contractiles, des fibres intrafusales : " +
+                        texte: "Les fibres γ se terminent sur les pôles striés, contractiles, des fibres intrafusales : " +
                                "les γ dynamiques accroissent la sensibilité de la terminaison primaire à la vitesse, " +
                                "les γ statiques élèvent la décharge des deux terminaisons."
                     }
@@ -225,14 +225,14 @@ Item {
                         x: 352; y: 40; width: 62; height: 190
                         titre: "Terminaison secondaire (en bouquet) et fibre II"
                         texte: "La terminaison secondaire, en bouquet, se trouve à côté de l'équateur, surtout sur les " +
-                               "fibres à chaîne ; sa fibre II signale surtout la longueur du muscle."
+                               "fibres à chaîne ; sa fibre II signale surtout la longueur du muscle."
                     }
                     Zone {
                         objectName: "zoneIa"; schema: root
                         x: 284; y: 40; width: 54; height: 190
                         titre: "Terminaison primaire (annulo-spiralée) et fibre Ia"
                         texte: "La terminaison primaire s'enroule autour de l'équateur de toutes les fibres " +
-                               "intrafusales ; sa fibre Ia signale la longueur et surtout la vitesse d'étirement."
+                               "intrafusales ; sa fibre Ia signale la longueur et surtout la vitesse d'étirement."
                     }
                 }
             }
@@ -258,7 +258,7 @@ Item {
                     width: parent.width
                     taille: 15.5
                     text: root.montree ? root.montree.texte
-                        : "En haut, le muscle, son nerf et la moelle épinière en coupe : l'arc réflexe myotatique. " +
+                        : "En haut, le muscle, son nerf et la moelle épinière en coupe : l'arc réflexe myotatique. " +
                           "En bas, un fuseau neuromusculaire agrandi.<br><br>Passez la souris sur une partie du " +
                           "dessin, ou sur une ligne de la légende des fibres, pour lire ce qu'elle fait."
                 }

@@ -52,6 +52,6 @@ Item {
         model: Math.ceil(courbes.etirements.length / 10)
         Text { x: courbes.x0 + index * 10 * courbes.pasX - 4; y: 348; text: index; font.pixelSize: 11; font.family: Encre.police; color: Encre.texte }
     }
-    Etiquette { ax: 250; ay: 214; cote: "d"; texte: "<b>chat décérébré</b> : contraction réflexe"; couleur: "#1f5fd0"; taille: 13; largeurMax: 300 }
-    Etiquette { ax: 250; ay: 272; cote: "d"; texte: "<b>chat démédullé</b> : élasticité passive seule"; couleur: Encre.traitDiscret; taille: 13; largeurMax: 300 }
+    Etiquette { ax: 250; ay: 214; cote: "d"; texte: "<b>chat décérébré</b> : contraction réflexe"; couleur: "#1f5fd0"; taille: 13; largeurMax: 300 }
+    Etiquette { ax: 250; ay: 272; cote: "d"; texte: "<b>chat démédullé</b> : élasticité passive seule"; couleur: Encre.traitDiscret; taille: 13; largeurMax: 300 }
 }

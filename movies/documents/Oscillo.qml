@@ -65,8 +65,8 @@ Item {
     Repeater {
         model: [
             { y: 0, couleur: "#008080", titre: oscillo.titreENG, rangs: 0 },
-            { y: oscillo.hauteurVoie + 2, couleur: "#ffff00", titre: "Tension (une graduation = 10 N)", rangs: 6 },
-            { y: 2 * (oscillo.hauteurVoie + 2), couleur: "#ff0000", titre: "Etirement (une graduation = 1 mm)", rangs: 5 }
+            { y: oscillo.hauteurVoie + 2, couleur: "#ffff00", titre: "Tension (une graduation = 10 N)", rangs: 6 },
+            { y: 2 * (oscillo.hauteurVoie + 2), couleur: "#ff0000", titre: "Etirement (une graduation = 1 mm)", rangs: 5 }
         ]
         Item {
             y: modelData.y
@@ -113,7 +113,7 @@ Item {
             Text {
                 visible: index === 2
                 x: 2; y: oscillo.hauteurVoie - 26
-                text: "Echelle temporelle : 1 graduation = 1 seconde"
+                text: "Echelle temporelle : 1 graduation = 1 seconde"
                 color: modelData.couleur
                 font.family: "DejaVu Sans"
                 font.pixelSize: 11

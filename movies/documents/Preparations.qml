@@ -76,7 +76,7 @@ Item {
             taille: 12
         }
         Etiquette { ax: 262; ay: 70; cote: "h"; texte: "cervelet"; taille: 12 }
-        Etiquette { ax: 440; ay: 150; cote: "b"; texte: nevraxe.decerebre ? "moelle épinière intacte" : "<b>moelle épinière détruite</b>"; taille: 12.5; couleur: nevraxe.decerebre ? Encre.texte : "#7b2a2a" }
+        Etiquette { ax: 415; ay: 150; cote: "b"; texte: nevraxe.decerebre ? "moelle épinière intacte" : "<b>moelle épinière détruite</b>"; taille: 12.5; couleur: nevraxe.decerebre ? Encre.texte : "#7b2a2a" }
         Etiquette {
             visible: nevraxe.decerebre
             ax: 250; ay: 150; cote: "b"; largeurMax: 170

@@ -7,7 +7,8 @@ Text {
     property bool sombre: false
     property real taille: 15.5
     wrapMode: Text.WordWrap
-    textFormat: Text.StyledText
+    // Rich text keeps the non-breaking spaces of French punctuation (styled text would collapse them).
+    textFormat: Text.RichText
     font.family: Theme.police
     font.pixelSize: Math.round(taille)
     lineHeight: 1.18
