@@ -230,17 +230,17 @@ void drawCat(QPainter& p)
     const Cat c = catShapes();
     const QColor cream(246, 240, 228), beige(222, 204, 176), fawn(196, 172, 140);
 
-    // Contact shadow on the floor.
-    QRadialGradient shadow(QPointF(128, 230), 78);
+    // Contact shadow on the floor, squashed by the perspective.
+    QRadialGradient shadow(QPointF(0, 0), 84);
     shadow.setColorAt(0, QColor(40, 22, 10, 150));
     shadow.setColorAt(0.7, QColor(40, 22, 10, 60));
     shadow.setColorAt(1, QColor(40, 22, 10, 0));
     p.save();
-    p.translate(0, 0);
-    p.scale(1, 0.32);
+    p.translate(128, 233);
+    p.scale(1, 0.24);
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
-    p.drawEllipse(QPointF(128, 236 / 0.32), 80, 40 / 0.32 * 0.32 * 3);
+    p.drawEllipse(QPointF(0, 0), 84, 84);
     p.restore();
 
     p.setPen(Qt::NoPen);
@@ -273,6 +273,8 @@ void drawCat(QPainter& p)
     p.setBrush(neck);
     p.drawEllipse(QPointF(92, 192), 36, 30);
     p.restore();
+    fur(p, c.body, -2.6, 0.35, QColor(255, 252, 244, 150), QColor(200, 182, 156, 150), 1800);
+    fur(p, c.tail, 3.1, 0.3, QColor(240, 228, 208, 150), QColor(176, 152, 120, 150), 400);
     // White chest between the front legs.
     QRadialGradient chest(QPointF(86, 210), 26);
     chest.setColorAt(0, QColor(252, 250, 244));
@@ -280,14 +282,14 @@ void drawCat(QPainter& p)
     chest.setColorAt(1, QColor(238, 230, 216, 0));
     p.setBrush(chest);
     p.drawEllipse(QPointF(86, 212), 30, 24);
-    // Front legs down to the paws.
+    // Front legs folded forward under the chest, as a cat lies.
     for (double x : {69.0, 98.5}) {
         QLinearGradient leg(x - 9, 0, x + 9, 0);
         leg.setColorAt(0, QColor(222, 210, 190));
         leg.setColorAt(0.45, QColor(250, 246, 238));
         leg.setColorAt(1, QColor(214, 200, 178));
         p.setBrush(leg);
-        p.drawRoundedRect(QRectF(x - 9, 204, 18, 28), 8, 8);
+        p.drawRoundedRect(QRectF(x - 9, 213, 18, 19), 8, 8);
     }
     for (const QPainterPath* paw : {&c.pawLeft, &c.pawRight}) {
         QRadialGradient pawShade(paw->boundingRect().center() - QPointF(2, 2), 14);
@@ -304,6 +306,11 @@ void drawCat(QPainter& p)
         p.drawLine(QPointF(x, 234.5), QPointF(x + 0.6, 237.5));
     p.setPen(Qt::NoPen);
 
+    // The head, a little tilted: the cat is curious about the student.
+    p.save();
+    p.translate(88, 190);
+    p.rotate(-6);
+    p.translate(-88, -190);
     // Ears: light fawn outside, pink inside.
     for (const QPainterPath* ear : {&c.earLeft, &c.earRight}) {
         p.setBrush(beige);
@@ -344,8 +351,6 @@ void drawCat(QPainter& p)
     p.restore();
 
     // Hair, then a few ear tufts.
-    fur(p, c.body, -2.6, 0.35, QColor(255, 252, 244, 150), QColor(200, 182, 156, 150), 1800);
-    fur(p, c.tail, 3.1, 0.3, QColor(240, 228, 208, 150), QColor(176, 152, 120, 150), 400);
     fur(p, c.head, 1.57, 1.3, QColor(255, 253, 248, 140), QColor(214, 200, 180, 140), 900);
     for (const QPainterPath* ear : {&c.earLeft, &c.earRight})
         fur(p, *ear, -1.57, 0.5, QColor(250, 244, 232), QColor(190, 170, 140), 120);
@@ -401,6 +406,7 @@ void drawCat(QPainter& p)
             p.drawPath(w);
         }
     }
+    p.restore();
 }
 
 QImage drawPhotograph()
