@@ -51,5 +51,5 @@ Item {
     Etiquette { ax: 330; ay: 90; cote: "h"; texte: "<b>capteur de force</b><br>tension en newtons (N)"; taille: 13; largeurMax: 200 }
     Etiquette { ax: 470; ay: 112; cote: "h"; texte: "<b>étirement</b> en millimètres"; taille: 13; couleur: "#9d2a20" }
     Etiquette { ax: 430; ay: 318; cote: "b"; texte: "chariot et règle graduée"; taille: 12.5 }
-    Etiquette { ax: 424; ay: 84; cote: "d"; texte: "vers l'enregistreur"; taille: 11.5; italique: true }
+    Etiquette { ax: 424; ay: 76; cote: "d"; texte: "vers l'enregistreur"; taille: 11.5; italique: true }
 }
