@@ -81,7 +81,7 @@ MoviePlayer* makePlayer(const PlayerFactory& players, QFrame* panel, const char*
     player->setParent(panel);
     player->setObjectName(QString::fromLatin1(name));
     auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(0, 0, 0, 0); // the bevel is the frame's own contents margin
     layout->addWidget(player);
     return player;
 }

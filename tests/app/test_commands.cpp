@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFrame>
+#include <QQuickWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,7 +140,12 @@ private slots:
         MoviePlayer scene(w.Panel1);
         scene.setMovie(QStringLiteral(TOBREL_TEST_DATA_DIR "/scenes/keys.qml"));
         QVERIFY(scene.rootObject());
+        scene.setGeometry(w.FlashXP->geometry());
+        scene.show();
         QWidget* target = scene.view();
+        target->setFocus();
+        QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(target->hasFocus());
         sendKey(target, Qt::Key_Return, {}, false);
         QCOMPARE(scene.GetVariable(QStringLiteral("entrees")), QStringLiteral("1"));
         QCOMPARE(w.Enregistrement, false);
