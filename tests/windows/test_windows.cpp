@@ -9,10 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QQuickItem>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
