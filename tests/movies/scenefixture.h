@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QQuickWidget>
 #include <QStringList>
 #include <QTest>
@@ -72,6 +73,22 @@ inline std::unique_ptr<tobrel::MoviePlayer> playScene(const QString& movie, QSiz
         player->view()->grabFramebuffer(); // polishes the layouts
     return player;
 }
+
+// Counts the frames the scene renders from its construction on: an idle scene renders none.
+class FrameCounter {
+public:
+    explicit FrameCounter(tobrel::MoviePlayer& player)
+    {
+        connection_ = QObject::connect(player.view()->quickWindow(), &QQuickWindow::afterRendering,
+                                       player.view(), [this] { ++frames_; }, Qt::DirectConnection);
+    }
+    ~FrameCounter() { QObject::disconnect(connection_); }
+    int count() const { return frames_; }
+
+private:
+    QMetaObject::Connection connection_;
+    int frames_ = 0;
+};
 
 inline QQuickItem* item(tobrel::MoviePlayer& player, const char* name)
 {

@@ -117,6 +117,35 @@ private slots:
         QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
     }
 
+    // A bench left alone, after a ramp has arrived, draws nothing: no timer or animation runs on.
+    void idleBenchDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("movie");
+        QTest::newRow("decerebrate") << "tobrel_decerebre.swf";
+        QTest::newRow("spinal cord destroyed") << "tobrel_demedulle.swf";
+        QTest::newRow("empty") << "tobrel_vide.swf";
+    }
+    void idleBenchDrawsNothing()
+    {
+        QFETCH(QString, movie);
+        auto player = playScene(movie, kBench);
+        QVERIFY(player && player->rootObject());
+        scenetest::click(*player, item(*player, "rampeRapide"));
+        if (movie != "tobrel_vide.swf")
+            QTRY_COMPARE_WITH_TIMEOUT(stretch(*player), 10, 20000);
+        QTest::qWait(300);
+        scenetest::FrameCounter idle(*player);
+        QTest::qWait(600);
+        QCOMPARE(idle.count(), 0);
+        // Something that changes is drawn at once: the program's tension text, or the hint.
+        scenetest::FrameCounter changed(*player);
+        if (movie != "tobrel_vide.swf")
+            player->SetVariable("tension", "12 N");
+        else
+            item(*player, "consigneVide")->setProperty("text", "?");
+        QTRY_VERIFY(changed.count() > 0);
+    }
+
     void eachBenchSaysWhatWasDoneToTheAnimal_data()
     {
         QTest::addColumn<QString>("movie");

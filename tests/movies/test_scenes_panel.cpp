@@ -81,6 +81,23 @@ private slots:
         QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
     }
 
+    // Nothing moves on a panel left alone, so it draws nothing; a click draws again.
+    void idlePanelDrawsNothing()
+    {
+        auto player = playScene("menu_panel2.swf", QSize(341, 748));
+        QVERIFY(player && player->rootObject());
+        QTest::qWait(200);
+        scenetest::FrameCounter idle(*player);
+        QTest::qWait(600);
+        QCOMPARE(idle.count(), 0);
+        scenetest::FrameCounter pressed(*player);
+        QTest::mousePress(player->view(), Qt::LeftButton, Qt::NoModifier,
+                          scenetest::at(item(*player, "fibreIa")));
+        QTRY_VERIFY(pressed.count() > 0);
+        QTest::mouseRelease(player->view(), Qt::LeftButton, Qt::NoModifier,
+                            scenetest::at(item(*player, "fibreIa")));
+    }
+
     void startsWithTheWindowsChoices()
     {
         auto player = playScene("menu_panel2.swf", QSize(341, 748));
