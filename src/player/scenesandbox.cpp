@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMutexLocker>
@@ -50,6 +51,20 @@ QString folderRoot(const QString& folder)
 bool inside(const QString& path, const QString& root)
 {
     return !root.isEmpty() && (path.startsWith(root) || path + u'/' == root);
+}
+
+// A module's qmldir may name native code ("plugin", "optional plugin") that Qt would load from the
+// module's folder: in a scene's folder that would be code of any kind, outside every guard here.
+bool declaresPlugin(const QString& qmldir)
+{
+    QFile file(qmldir);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false; // Qt cannot read it either
+    while (!file.atEnd()) {
+        const QList<QByteArray> words = file.readLine().simplified().split(' ');
+        if (words.value(0) == "plugin" || (words.value(0) == "optional" && words.value(1) == "plugin"))
+            return true;
+    }
+    return false;
 }
 
 class SceneNetworkAccessManager : public QNetworkAccessManager
@@ -140,6 +155,11 @@ void ScenePolicy::setSceneFolder(const QString& folder)
     sceneRoot_ = root;
 }
 
+bool ScenePolicy::isQtModule(const QUrl& url) const
+{
+    return url.isLocalFile() && inside(canonicalPath(url.toLocalFile()), importsRoot_);
+}
+
 bool ScenePolicy::allows(const QUrl& url) const
 {
     if (url.scheme() == u"qrc") {
@@ -152,11 +172,19 @@ bool ScenePolicy::allows(const QUrl& url) const
     return inside(path, sceneRoot_) || inside(path, importsRoot_);
 }
 
-QUrl SceneUrlInterceptor::intercept(const QUrl& url, DataType)
+QUrl SceneUrlInterceptor::intercept(const QUrl& url, DataType type)
 {
-    if (url.isEmpty() || policy_->allows(url)) return url;
-    qWarning().noquote() << "MoviePlayer: a scene may not use" << url.toString();
-    return QUrl();
+    if (url.isEmpty()) return url;
+    if (!policy_->allows(url)) {
+        qWarning().noquote() << "MoviePlayer: a scene may not use" << url.toString();
+        return QUrl();
+    }
+    if (type == QmldirFile && url.isLocalFile() && !policy_->isQtModule(url) &&
+        declaresPlugin(url.toLocalFile())) {
+        qWarning().noquote() << "MoviePlayer: a scene may not load native plugins:" << url.toString();
+        return QUrl();
+    }
+    return url;
 }
 
 QNetworkAccessManager* SceneNetworkFactory::create(QObject* parent)

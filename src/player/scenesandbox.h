@@ -23,6 +23,7 @@ public:
     ScenePolicy();
     void setSceneFolder(const QString& folder);
     bool allows(const QUrl& url) const;
+    bool isQtModule(const QUrl& url) const;
 
 private:
     mutable QMutex mutex_;

@@ -1,7 +1,10 @@
 #include "player/movieplayer.h"
 #include "testmain.h"
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -10,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +21,20 @@
 #include <memory>
 
 using namespace tobrel;
+
+// Qt 6.4's Controls leak the picture of a ColorImage with the texture made from it (a plain
+// QQuickWidget showing the Controls scene leaks the same 1232 bytes); LeakSanitizer reads this when
+// the tests are built with it.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0"; // Qt's libraries need the slow unwinder for the frames above
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QQuickColorImage::pixmapChange\n"
+           "leak:QSGRenderContext::textureForFactory\n"
+           "leak:QQuickImage::updatePaintNode\n";
+}
 
 namespace
 {
@@ -39,6 +57,11 @@ QList<QWindow*> sceneWindows(MoviePlayer* player)
         if (qobject_cast<QQuickWindow*>(window) && window != player->view()->quickWindow()) windows << window;
     return windows;
 }
+
+struct KeyRecorder : QWidget {
+    QList<int> keys;
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+};
 
 // Counts the Qt Quick windows shown anywhere in the application.
 struct ShowCounter : QObject {
@@ -190,6 +213,18 @@ private slots:
         QCOMPARE(player_->view()->status(), QQuickWidget::Null);
     }
 
+    void unacceptedKeysReachTheWindow()
+    {
+        KeyRecorder window;
+        auto* player = new MoviePlayer(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        player->setMovie(scene("variables.swf"));
+        player->setFocus();
+        QTest::keyClick(player->view(), Qt::Key_F5);
+        QCOMPARE(window.keys, QList<int>{Qt::Key_F5});
+    }
+
     void playerWithoutItsViewFails()
     {
         player_->setMovie(scene("variables.swf"));
@@ -208,6 +243,14 @@ private slots:
 
     // Sandbox.
 
+    void nativePluginsAreRefused()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("may not load native plugins.*native/qmldir"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play .*native.qml"));
+        player_->setMovie(scene("sandbox/native.qml"));
+        QVERIFY(!player_->rootObject());
+    }
+
     void qtModulesWork()
     {
         QTest::failOnWarning(QRegularExpression("MoviePlayer"));
@@ -225,6 +268,7 @@ private slots:
         player_->setMovie(scene("sandbox/probe.qml"));
         player_->SetVariable("imageUrl", base + "picture.png");
         player_->SetVariable("xhrUrl", base + "data.txt");
+        player_->SetVariable("externalUrl", base + "page.html");
         QTRY_COMPARE(player_->GetVariable("readDone"), QString("true"));
         QTest::qWait(300);
         QVERIFY(!server.hasPendingConnections());
@@ -235,6 +279,27 @@ private slots:
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, server.serverPort());
         QVERIFY(server.waitForNewConnection(2000));
+    }
+
+    void desktopUrlsOpenNothing_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("http") << "http://127.0.0.1:%1/";
+        QTest::newRow("https") << "https://127.0.0.1:%1/";
+        QTest::newRow("file") << "file:///etc/hostname";
+        QTest::newRow("mailto") << "mailto:eleve@example.org";
+        QTest::newRow("ftp") << "ftp://127.0.0.1:%1/";
+    }
+    void desktopUrlsOpenNothing()
+    {
+        QFETCH(QString, url);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        // Taken by the player's handler (with no handler, nothing here could open it and this fails).
+        url.replace("%1", QString::number(server.serverPort()));
+        QVERIFY(QDesktopServices::openUrl(QUrl(url)));
+        QTest::qWait(100);
+        QVERIFY(!server.hasPendingConnections());
     }
 
     void filesOutsideTheFolderAreUnreadable_data()
@@ -254,6 +319,18 @@ private slots:
         player_->SetVariable("xhrUrl", sceneUrl(file));
         QTRY_COMPARE(player_->GetVariable("readDone"), QString("true"));
         QCOMPARE(player_->GetVariable("readText"), expected);
+    }
+
+    void linksDoNotLeadOut()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(scene("sandbox/probe.qml"), folder.filePath("probe.qml")));
+        QVERIFY(QFile::link(scene("outside.txt"), folder.filePath("link.txt")));
+        player_->setMovie(folder.filePath("probe.qml"));
+        player_->SetVariable("xhrUrl", QUrl::fromLocalFile(folder.filePath("link.txt")).toString());
+        QTRY_COMPARE(player_->GetVariable("readDone"), QString("true"));
+        QCOMPARE(player_->GetVariable("readText"), QString());
     }
 
     void loaderStaysInTheFolder_data()

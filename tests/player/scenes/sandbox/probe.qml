@@ -1,12 +1,14 @@
 import QtQuick
 
-// Tries to reach what the test names: an image, a text read with XMLHttpRequest, a scene in a Loader.
+// Tries to reach what the test names: an image, a text read with XMLHttpRequest, a scene in a Loader,
+// a page opened through the desktop.
 Item {
     id: root
 
     property string imageUrl: ""
     property string xhrUrl: ""
     property string loaderUrl: ""
+    property string externalUrl: ""
     property int imageStatus: image.status
     property bool loaded: loader.status === Loader.Ready
     property string readText: ""
@@ -15,6 +17,7 @@ Item {
     Image { id: image; source: root.imageUrl }
     Loader { id: loader; source: root.loaderUrl }
 
+    onExternalUrlChanged: Qt.openUrlExternally(externalUrl)
     onXhrUrlChanged: {
         const request = new XMLHttpRequest();
         request.onreadystatechange = function() {

@@ -1,0 +1,5 @@
+import QtQuick
+import "native"
+
+// Its component library names native code.
+Thing {}
