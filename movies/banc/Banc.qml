@@ -92,7 +92,7 @@ Item {
             return "Sans animal, le capteur ne mesure rien et l'enregistrement ne démarre pas."
         if (patteForcee)
             return preparation === "decerebre"
-                    ? "Patte forcée : la résistance cède d'un coup (réaction d'allongement). Relâchez pour voir la tension revenir."
+                    ? "Patte forcée : la résistance cède d'un coup (réaction d'allongement, attribuée classiquement aux organes tendineux de Golgi). Relâchez : la tension revient."
                     : "Patte forcée : sans moelle, rien ne cède ni ne revient ; seule l'élasticité du muscle compte."
         if (rampe === "lente" || rampe === "rapide")
             return "Rampe " + rampe + " jusqu'à " + cible + " mm : suivez la décharge de la fibre pendant le mouvement."
@@ -135,6 +135,18 @@ Item {
                     anchors.fill: parent
                     color: Theme.mur
                     radius: Theme.px(banc.u, 3)
+                }
+                // The bench top runs under the whole zone, whatever its proportions.
+                Rectangle {
+                    x: 0
+                    y: dessin.y + 270 * dessin.k
+                    width: parent.width
+                    height: parent.height - y
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.paillasseClaire }
+                        GradientStop { position: 0.15; color: Theme.paillasse }
+                        GradientStop { position: 1; color: Qt.darker(Theme.paillasse, 1.3) }
+                    }
                 }
                 Dessin {
                     id: dessin

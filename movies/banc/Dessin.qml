@@ -355,14 +355,14 @@ Item {
     }
     Etiquette { x: 340; y: 26; text: "vers l'amplificateur"; font.pixelSize: 8 }
     Etiquette { x: 282; y: 92; text: "microélectrode" }
-    Etiquette { x: 196; y: 208; text: "filet nerveux"; visible: dessin.animal }
+    Etiquette { x: 268; y: 146; text: "filet nerveux"; visible: dessin.animal }
     Shape {
         anchors.fill: parent
         antialiasing: true
         visible: dessin.animal
         ShapePath {
             strokeColor: Theme.encreDiscrete; strokeWidth: 0.6; fillColor: "transparent"
-            PathSvg { path: "M 222 206 L 240 168" }
+            PathSvg { path: "M 272 157 L 250 168" }
         }
     }
 

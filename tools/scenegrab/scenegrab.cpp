@@ -1,13 +1,17 @@
 // scenegrab: loads a QML scene at a given size with the software renderer, optionally sets root
 // properties, lets it run a moment, and writes what it shows to a PNG file.
 //
-//   scenegrab [--size WxH] [--set name=value]... [--wait ms] [--play] scene.qml|scene.swf out.png
+//   scenegrab [--size WxH] [--set name=value]... [--press objectName] [--wait ms] [--play]
+//             scene.qml|scene.swf out.png
+//
+// --press holds the mouse button down on the centre of the named item (to see a held key).
 //
 // Exits with 1 (and prints the QML errors) when the scene does not load or a property is unknown.
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlError>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -53,7 +57,9 @@ int main(int argc, char* argv[])
     QCommandLineOption waitOption(QStringLiteral("wait"), QStringLiteral("Time to let the scene run."),
                                   QStringLiteral("ms"), QStringLiteral("400"));
     QCommandLineOption playOption(QStringLiteral("play"), QStringLiteral("Set the root's playing to true."));
-    parser.addOptions({sizeOption, setOption, waitOption, playOption});
+    QCommandLineOption pressOption(QStringLiteral("press"), QStringLiteral("Item to hold the mouse on."),
+                                   QStringLiteral("objectName"));
+    parser.addOptions({sizeOption, setOption, waitOption, playOption, pressOption});
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("Scene file (.qml or .swf)."));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write."));
     parser.process(app);
@@ -97,6 +103,15 @@ int main(int argc, char* argv[])
     }
 
     view.show();
+    if (parser.isSet(pressOption)) {
+        auto* target = root->findChild<QQuickItem*>(parser.value(pressOption));
+        if (!target)
+            return fail(QStringLiteral("no item named ") + parser.value(pressOption));
+        const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, view.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+    }
     int code = 0;
     QTimer::singleShot(parser.value(waitOption).toInt(), &app, [&] {
         const QImage image = view.grabWindow();
