@@ -24,7 +24,7 @@ Item {
     implicitHeight: 748
 
     readonly property var aides: ({
-        "retirer_chat": "Le banc reste vide : rien n'est mesuré.",
+        "retirer_chat": "Le banc reste vide : rien n'est mesuré ni enregistré.",
         "utiliser_chat_decerebre": "Tronc cérébral sectionné : les extenseurs sont rigides, le réflexe myotatique est fort.",
         "utiliser_chat_demedulle": "Moelle détruite : plus de réflexe, la tension est seulement élastique.",
         "fibreIa": "Terminaison primaire du fuseau : sensible à la longueur et surtout à la vitesse d'étirement.",
@@ -33,10 +33,10 @@ Item {
         "startrecord": "Efface l'écran et lance un nouveau balayage.",
         "pauserecord": "Fige le tracé, puis le reprend là où il s'était arrêté.",
         "stoprecord": "Arrête l'enregistrement et efface l'écran.",
-        "echelle1": "Balayage le plus rapide : le détail de chaque décharge.",
-        "echelle2": "Balayage habituel.",
-        "echelle3": "Balayage plus lent : on voit une rampe entière.",
-        "echelle4": "Balayage le plus lent : plusieurs essais sur un écran.",
+        "echelle1": "Une seconde sur 40 pixels : balayage lent, plusieurs essais tiennent sur un écran.",
+        "echelle2": "Une seconde sur 80 pixels : le balayage habituel.",
+        "echelle3": "Une seconde sur 120 pixels : une rampe s'étale mieux.",
+        "echelle4": "Une seconde sur 160 pixels : balayage rapide, le détail des décharges.",
         "presenter_dispositif": "Visite guidée de l'expérience.",
         "aide": "Comment se servir du simulateur.",
         "plus_fuseau": "En savoir plus sur le fuseau neuromusculaire et ses terminaisons.",

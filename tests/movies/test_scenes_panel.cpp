@@ -190,6 +190,31 @@ private slots:
         QCOMPARE(player->rootObject()->property("aides").toMap().value(lit.at(1)).toString(), hint);
     }
 
+    // Each key's explanation, shown under its group while the pointer is on the key, fits the
+    // panel at its narrowest without being cut.
+    void hintsFitUncut_data()
+    {
+        QTest::addColumn<QString>("word");
+        for (const QString& w : kWords)
+            QTest::newRow(qPrintable(w)) << w;
+    }
+    void hintsFitUncut()
+    {
+        QFETCH(QString, word);
+        auto player = playScene("menu_panel2.swf", QSize(341, 748));
+        QVERIFY(player && player->rootObject());
+        QQuickItem* key = item(*player, word.toLatin1().constData());
+        QTest::mouseMove(player->view(), scenetest::at(key));
+        QTRY_COMPARE(player->rootObject()->property("survol").toString(), word);
+        const QString hint = player->rootObject()->property("aides").toMap().value(word).toString();
+        QVERIFY(!hint.isEmpty());
+        if (word == "quitter")
+            return; // the last key has no group to explain it under
+        const QList<QQuickItem*> shown = scenetest::visibleTextsContaining(*player, hint);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->property("truncated").toBool(), false);
+    }
+
     // The keys of the window pass through the panel, also after a key was clicked.
     void windowKeysPassThrough_data()
     {
