@@ -374,6 +374,13 @@ private slots:
         QVERIFY(player_->rootObject());
     }
 
+    void slowLoadIsNotARunaway()
+    {
+        QTest::failOnWarning(QRegularExpression("interrupted"));
+        player_->setMovie(scene("sandbox/slowload.qml"));
+        QCOMPARE(player_->GetVariable("started"), QString("true"));
+    }
+
     void runawayScriptIsInterrupted_data()
     {
         QTest::addColumn<QString>("start");
