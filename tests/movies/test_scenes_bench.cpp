@@ -385,6 +385,43 @@ private slots:
         QTest::mouseRelease(player->view(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     }
 
+    // The caption under the bench changes with what the student does; it always fits uncut.
+    void captionFitsUncut_data()
+    {
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<QString>("state");
+        for (const char* m : {"tobrel_decerebre.swf", "tobrel_demedulle.swf"})
+            for (const char* st : {"rest", "stretched", "slow ramp", "release", "forced"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(m, st))) << QString(m) << QString(st);
+        QTest::newRow("empty bench") << "tobrel_vide.swf" << "rest";
+    }
+    void captionFitsUncut()
+    {
+        QFETCH(QString, movie);
+        QFETCH(QString, state);
+        auto player = playScene(movie, kBench);
+        QVERIFY(player && player->rootObject());
+        QQuickItem* caption = item(*player, "consigne");
+        const QString atRest = caption->property("text").toString();
+        if (state == "stretched")
+            player->SetVariable("etirement", "5");
+        else if (state == "slow ramp")
+            scenetest::click(*player, item(*player, "rampeLente"));
+        else if (state == "release") {
+            player->SetVariable("etirement", "12");
+            scenetest::click(*player, item(*player, "relacher"));
+        } else if (state == "forced")
+            QTest::mousePress(player->view(), Qt::LeftButton, Qt::NoModifier,
+                              scenetest::at(item(*player, "forcerPatte")));
+        QVERIFY(!caption->property("text").toString().isEmpty());
+        QCOMPARE(caption->property("text").toString() != atRest, state != "rest");
+        player->view()->grabFramebuffer();
+        QCOMPARE(caption->property("truncated").toBool(), false);
+        if (state == "forced")
+            QTest::mouseRelease(player->view(), Qt::LeftButton, Qt::NoModifier,
+                                scenetest::at(item(*player, "forcerPatte")));
+    }
+
     void tensionIsShown_data()
     {
         QTest::addColumn<QString>("movie");
