@@ -5,19 +5,25 @@
 
 #include <QMutex>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
 
-namespace scenetest {
+namespace scenetest
+{
 
 // QML warnings (binding errors, type errors) printed while a scene runs: a scene must print none.
-class QmlWarnings {
+class QmlWarnings
+{
 public:
-    QmlWarnings() { previous_ = qInstallMessageHandler(&QmlWarnings::handler); current() = this; }
+    QmlWarnings()
+    {
+        previous_ = qInstallMessageHandler(&QmlWarnings::handler);
+        current() = this;
+    }
     ~QmlWarnings()
     {
         qInstallMessageHandler(previous_);
@@ -37,9 +43,9 @@ private:
     }
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (QmlWarnings* self = current(); self && type != QtDebugMsg && type != QtInfoMsg
-                                           && (text.contains(QLatin1String(".qml")) ||
-                                               text.contains(QLatin1String("MoviePlayer")))) {
+        if (QmlWarnings* self = current();
+            self && type != QtDebugMsg && type != QtInfoMsg &&
+            (text.contains(QLatin1String(".qml")) || text.contains(QLatin1String("MoviePlayer")))) {
             QMutexLocker lock(&self->mutex_);
             self->messages_ << text;
         }
@@ -63,24 +69,23 @@ inline std::unique_ptr<tobrel::MoviePlayer> playScene(const QString& movie, QSiz
     auto player = std::make_unique<tobrel::MoviePlayer>(parent);
     player->resize(size);
     player->show();
-    if (parent)
-        parent->show();
-    if (!QTest::qWaitForWindowExposed(player->window()))
-        return nullptr;
+    if (parent) parent->show();
+    if (!QTest::qWaitForWindowExposed(player->window())) return nullptr;
     player->setMovie(moviePath(movie));
     player->Play();
-    if (player->rootObject())
-        player->view()->grabFramebuffer(); // polishes the layouts
+    if (player->rootObject()) player->view()->grabFramebuffer(); // polishes the layouts
     return player;
 }
 
 // Counts the frames the scene renders from its construction on: an idle scene renders none.
-class FrameCounter {
+class FrameCounter
+{
 public:
     explicit FrameCounter(tobrel::MoviePlayer& player)
     {
-        connection_ = QObject::connect(player.view()->quickWindow(), &QQuickWindow::afterRendering,
-                                       player.view(), [this] { ++frames_; }, Qt::DirectConnection);
+        connection_ = QObject::connect(
+            player.view()->quickWindow(), &QQuickWindow::afterRendering, player.view(), [this] { ++frames_; },
+            Qt::DirectConnection);
     }
     ~FrameCounter() { QObject::disconnect(connection_); }
     int count() const { return frames_; }
@@ -121,13 +126,11 @@ inline QList<QQuickItem*> visibleTextsContaining(tobrel::MoviePlayer& player, co
 {
     QList<QQuickItem*> found;
     for (QQuickItem* it : player.rootObject()->findChildren<QQuickItem*>()) {
-        if (it->inherits("QQuickText") && it->isVisible() &&
-            it->property("text").toString().contains(what)) {
+        if (it->inherits("QQuickText") && it->isVisible() && it->property("text").toString().contains(what)) {
             bool shown = true;
             for (QQuickItem* p = it; p; p = p->parentItem())
                 shown = shown && p->isVisible() && p->opacity() > 0;
-            if (shown)
-                found << it;
+            if (shown) found << it;
         }
     }
     return found;

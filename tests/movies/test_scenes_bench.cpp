@@ -13,12 +13,14 @@
 using scenetest::item;
 using scenetest::playScene;
 
-namespace {
+namespace
+{
 
 const QSize kBench(682, 374);
 
 // Every value the root's `etirement` takes, in order.
-class StretchRecorder : public QObject {
+class StretchRecorder : public QObject
+{
     Q_OBJECT
 public:
     explicit StretchRecorder(QObject* root) : root_(root)
@@ -34,7 +36,8 @@ private:
     QObject* root_;
 };
 
-class KeyCatcher : public QWidget {
+class KeyCatcher : public QWidget
+{
 public:
     QList<int> keys;
 
@@ -72,7 +75,8 @@ void dragLever(tobrel::MoviePlayer& player, qreal designPx)
 
 } // namespace
 
-class TestScenesBench : public QObject {
+class TestScenesBench : public QObject
+{
     Q_OBJECT
 private slots:
     void loadsAtEverySize_data()
@@ -97,14 +101,13 @@ private slots:
         const QRectF scene(QPointF(0, 0), QSizeF(size));
         const bool animal = movie != "tobrel_vide.swf";
         QList<QRectF> placed;
-        for (const char* name : {"afficheurTension", "afficheurEtirement", "moins", "curseurEtirement", "plus",
-                                 "cibleMoins", "ciblePlus", "rampeLente", "rampeRapide", "maintien", "relacher",
-                                 "forcerPatte", "consigne"}) {
+        for (const char* name :
+             {"afficheurTension", "afficheurEtirement", "moins", "curseurEtirement", "plus", "cibleMoins",
+              "ciblePlus", "rampeLente", "rampeRapide", "maintien", "relacher", "forcerPatte", "consigne"}) {
             QQuickItem* it = item(*player, name);
             QVERIFY2(it, name);
             QCOMPARE(it->isVisible(), animal || QByteArray(name) == "consigne");
-            if (!it->isVisible())
-                continue;
+            if (!it->isVisible()) continue;
             const QRectF r = scenetest::sceneRect(it);
             QVERIFY2(scene.contains(r), name);
             QVERIFY2(r.height() >= 8, name);
@@ -131,8 +134,7 @@ private slots:
         auto player = playScene(movie, kBench);
         QVERIFY(player && player->rootObject());
         scenetest::click(*player, item(*player, "rampeRapide"));
-        if (movie != "tobrel_vide.swf")
-            QTRY_COMPARE_WITH_TIMEOUT(stretch(*player), 10, 20000);
+        if (movie != "tobrel_vide.swf") QTRY_COMPARE_WITH_TIMEOUT(stretch(*player), 10, 20000);
         QTest::qWait(300);
         scenetest::FrameCounter idle(*player);
         QTest::qWait(600);
@@ -151,10 +153,12 @@ private slots:
         QTest::addColumn<QString>("movie");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("note");
-        QTest::newRow("decerebrate") << "tobrel_decerebre.swf" << "Chat décérébré"
+        QTest::newRow("decerebrate") << "tobrel_decerebre.swf"
+                                     << "Chat décérébré"
                                      << QStringList{"tubercules quadrijumeaux", "extenseurs"};
         QTest::newRow("spinal cord destroyed")
-            << "tobrel_demedulle.swf" << "Chat démédullé"
+            << "tobrel_demedulle.swf"
+            << "Chat démédullé"
             << QStringList{"moelle épinière a été détruite", "aucun motoneurone", "passive"};
     }
     void eachBenchSaysWhatWasDoneToTheAnimal()
@@ -359,8 +363,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(spy.count(), 1);
         const QPoint off = releaseOutside ? scenetest::at(item(*player, "afficheurTension")) : on;
-        if (releaseOutside)
-            QTest::mouseMove(player->view(), off);
+        if (releaseOutside) QTest::mouseMove(player->view(), off);
         QTest::mouseRelease(player->view(), Qt::LeftButton, Qt::NoModifier, off);
         QTRY_COMPARE(spy.count(), 2);
         QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("pattelachee"));
@@ -393,7 +396,8 @@ private slots:
         for (const char* m : {"tobrel_decerebre.swf", "tobrel_demedulle.swf"})
             for (const char* st : {"rest", "stretched", "slow ramp", "release", "forced"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(m, st))) << QString(m) << QString(st);
-        QTest::newRow("empty bench") << "tobrel_vide.swf" << "rest";
+        QTest::newRow("empty bench") << "tobrel_vide.swf"
+                                     << "rest";
     }
     void captionFitsUncut()
     {
@@ -426,11 +430,16 @@ private slots:
     {
         QTest::addColumn<QString>("movie");
         QTest::addColumn<QString>("tension");
-        QTest::newRow("peak") << "tobrel_decerebre.swf" << "73,6 N";
-        QTest::newRow("rest") << "tobrel_decerebre.swf" << "8 N";
-        QTest::newRow("full stop separator") << "tobrel_decerebre.swf" << "45.5 N";
-        QTest::newRow("spinal at rest") << "tobrel_demedulle.swf" << "0 N";
-        QTest::newRow("spinal pushed shorter") << "tobrel_demedulle.swf" << "-6 N";
+        QTest::newRow("peak") << "tobrel_decerebre.swf"
+                              << "73,6 N";
+        QTest::newRow("rest") << "tobrel_decerebre.swf"
+                              << "8 N";
+        QTest::newRow("full stop separator") << "tobrel_decerebre.swf"
+                                             << "45.5 N";
+        QTest::newRow("spinal at rest") << "tobrel_demedulle.swf"
+                                        << "0 N";
+        QTest::newRow("spinal pushed shorter") << "tobrel_demedulle.swf"
+                                               << "-6 N";
     }
     void tensionIsShown()
     {

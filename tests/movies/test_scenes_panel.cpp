@@ -9,22 +9,35 @@
 using scenetest::item;
 using scenetest::playScene;
 
-namespace {
+namespace
+{
 
-const QStringList kWords = {
-    "fibreIa",      "plus_fuseau", "fibreII",     "fibreM",      "echelle1",
-    "echelle2",     "echelle3",    "echelle4",    "stoprecord",  "startrecord",
-    "pauserecord",  "quitter",     "presenter_dispositif",       "aide",
-    "retirer_chat", "utiliser_chat_decerebre",    "utiliser_chat_demedulle"};
+const QStringList kWords = {"fibreIa",
+                            "plus_fuseau",
+                            "fibreII",
+                            "fibreM",
+                            "echelle1",
+                            "echelle2",
+                            "echelle3",
+                            "echelle4",
+                            "stoprecord",
+                            "startrecord",
+                            "pauserecord",
+                            "quitter",
+                            "presenter_dispositif",
+                            "aide",
+                            "retirer_chat",
+                            "utiliser_chat_decerebre",
+                            "utiliser_chat_demedulle"};
 
 // The radio groups of the panel: one word of each is lit at any time.
-const QList<QStringList> kGroups = {
-    {"retirer_chat", "utiliser_chat_decerebre", "utiliser_chat_demedulle"},
-    {"fibreIa", "fibreII", "fibreM"},
-    {"echelle1", "echelle2", "echelle3", "echelle4"}};
+const QList<QStringList> kGroups = {{"retirer_chat", "utiliser_chat_decerebre", "utiliser_chat_demedulle"},
+                                    {"fibreIa", "fibreII", "fibreM"},
+                                    {"echelle1", "echelle2", "echelle3", "echelle4"}};
 
 // Receives the keys the player leaves, as the main window does.
-class KeyCatcher : public QWidget {
+class KeyCatcher : public QWidget
+{
 public:
     QList<int> keys;
 
@@ -37,8 +50,7 @@ QStringList litWords(tobrel::MoviePlayer& player)
     QStringList lit;
     for (const QString& w : kWords) {
         QQuickItem* it = item(player, w.toLatin1().constData());
-        if (it && it->property("choisi").toBool())
-            lit << w;
+        if (it && it->property("choisi").toBool()) lit << w;
     }
     lit.sort();
     return lit;
@@ -46,7 +58,8 @@ QStringList litWords(tobrel::MoviePlayer& player)
 
 } // namespace
 
-class TestScenesPanel : public QObject {
+class TestScenesPanel : public QObject
+{
     Q_OBJECT
 private slots:
     void loadsAtEverySize_data()
@@ -149,20 +162,20 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("lit");
         QTest::addColumn<QString>("fibreShown");
-        QTest::newRow("another fibre") << QStringList{"fibreIa"}
-                                       << QStringList{"echelle2", "fibreIa", "utiliser_chat_decerebre"}
-                                       << "fibre Ia";
+        QTest::newRow("another fibre")
+            << QStringList{"fibreIa"} << QStringList{"echelle2", "fibreIa", "utiliser_chat_decerebre"}
+            << "fibre Ia";
         QTest::newRow("motor fibre, spinal cat, widest scale")
             << QStringList{"fibreM", "utiliser_chat_demedulle", "echelle4"}
             << QStringList{"echelle4", "fibreM", "utiliser_chat_demedulle"} << "fibre motrice";
         QTest::newRow("cat removed") << QStringList{"retirer_chat"}
                                      << QStringList{"echelle2", "fibreII", "retirer_chat"} << "fibre II";
-        QTest::newRow("same choice twice") << QStringList{"echelle1", "echelle1"}
-                                           << QStringList{"echelle1", "fibreII", "utiliser_chat_decerebre"}
-                                           << "fibre II";
+        QTest::newRow("same choice twice")
+            << QStringList{"echelle1", "echelle1"}
+            << QStringList{"echelle1", "fibreII", "utiliser_chat_decerebre"} << "fibre II";
         QTest::newRow("commands light nothing")
-            << QStringList{"fibreIa", "startrecord", "pauserecord", "stoprecord", "aide", "plus_fuseau",
-                           "presenter_dispositif", "quitter"}
+            << QStringList{"fibreIa", "startrecord", "pauserecord",          "stoprecord",
+                           "aide",    "plus_fuseau", "presenter_dispositif", "quitter"}
             << QStringList{"echelle2", "fibreIa", "utiliser_chat_decerebre"} << "fibre Ia";
     }
     void litChoicesFollowTheClicks()
@@ -208,8 +221,7 @@ private slots:
         QTRY_COMPARE(player->rootObject()->property("survol").toString(), word);
         const QString hint = player->rootObject()->property("aides").toMap().value(word).toString();
         QVERIFY(!hint.isEmpty());
-        if (word == "quitter")
-            return; // the last key has no group to explain it under
+        if (word == "quitter") return; // the last key has no group to explain it under
         const QList<QQuickItem*> shown = scenetest::visibleTextsContaining(*player, hint);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first()->property("truncated").toBool(), false);

@@ -22,7 +22,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 int fail(const QString& message)
 {
@@ -43,8 +44,7 @@ QString scenePath(const QString& path)
 int main(int argc, char* argv[])
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -65,8 +65,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
-    if (args.size() != 2)
-        return fail(QStringLiteral("expected a scene and an output file (see --help)"));
+    if (args.size() != 2) return fail(QStringLiteral("expected a scene and an output file (see --help)"));
 
     const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
     bool okW = false, okH = false;
@@ -76,8 +75,7 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("bad size: ") + parser.value(sizeOption));
 
     const QString scene = scenePath(args[0]);
-    if (!QFileInfo::exists(scene))
-        return fail(QStringLiteral("no such scene: ") + scene);
+    if (!QFileInfo::exists(scene)) return fail(QStringLiteral("no such scene: ") + scene);
 
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -89,12 +87,10 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("scene did not load: ") + scene);
     }
     QQuickItem* root = view.rootObject();
-    if (parser.isSet(playOption))
-        root->setProperty("playing", true);
+    if (parser.isSet(playOption)) root->setProperty("playing", true);
     for (const QString& assignment : parser.values(setOption)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            return fail(QStringLiteral("bad --set: ") + assignment);
+        if (eq <= 0) return fail(QStringLiteral("bad --set: ") + assignment);
         QQmlProperty property(root, assignment.left(eq));
         if (!property.isValid() || !property.isWritable())
             return fail(QStringLiteral("no writable root property: ") + assignment.left(eq));
@@ -105,8 +101,7 @@ int main(int argc, char* argv[])
     view.show();
     if (parser.isSet(pressOption)) {
         auto* target = root->findChild<QQuickItem*>(parser.value(pressOption));
-        if (!target)
-            return fail(QStringLiteral("no item named ") + parser.value(pressOption));
+        if (!target) return fail(QStringLiteral("no item named ") + parser.value(pressOption));
         const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QMouseEvent press(QEvent::MouseButtonPress, at, at, view.mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
