@@ -10,7 +10,9 @@ Item {
     signal fscommand(string command, string args)
     property bool playing: false
 
-    // Current choices, as the window starts: decerebrate cat, fibre II, normal time scale.
+    // Current choices, as the window starts: decerebrate cat, fibre II, normal time scale. The panel
+    // sets them from what it sends; the program may also write them (a word of the group) when a
+    // choice is made elsewhere, e.g. the time scale from the menu bar.
     property string preparation: "utiliser_chat_decerebre"
     property string fibre: "fibreII"
     property string echelle: "echelle2"
@@ -65,7 +67,7 @@ Item {
         fscommand(mot, "")
     }
     function aideDe(groupe, courant) {
-        return groupeSurvol === groupe && survol !== "" ? aides[survol] : aides[courant] || ""
+        return (groupeSurvol === groupe && survol !== "" ? aides[survol] : aides[courant]) || ""
     }
 
     // One key of the panel; its objectName is the word it sends.
@@ -120,7 +122,7 @@ Item {
             u: root.u
             Layout.fillWidth: true
             titre: "Préparation"
-            etat: root.noms[root.preparation]
+            etat: root.noms[root.preparation] || ""
             espacement: 3
             marge: 6
             Touche { groupe: "prep"; mot: "utiliser_chat_decerebre"; texte: "Chat décérébré"; voyant: true; choisi: root.preparation === mot }
@@ -134,7 +136,7 @@ Item {
             u: root.u
             Layout.fillWidth: true
             titre: "Microélectrodes"
-            etat: root.noms[root.fibre]
+            etat: root.noms[root.fibre] || ""
             espacement: 3
             marge: 6
             Touche { groupe: "fibre"; mot: "fibreIa"; texte: "Sur une fibre Ia"; voyant: true; choisi: root.fibre === mot }
@@ -164,7 +166,7 @@ Item {
             u: root.u
             Layout.fillWidth: true
             titre: "Échelle temporelle"
-            etat: root.noms[root.echelle]
+            etat: root.noms[root.echelle] || ""
             espacement: 3
             marge: 6
             GridLayout {

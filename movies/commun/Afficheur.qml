@@ -47,6 +47,7 @@ Rectangle {
         color: Theme.ecran
         border.color: Theme.ombre
         border.width: Math.max(1, Math.round(afficheur.u))
+        clip: true // an over-long value stays behind the glass
         Text {
             id: valeurTexte
             anchors.right: parent.right

@@ -203,6 +203,38 @@ private slots:
         QCOMPARE(player->rootObject()->property("aides").toMap().value(lit.at(1)).toString(), hint);
     }
 
+    // The program may set a choice made elsewhere (the time scale from the menu bar); a word that
+    // is not of the group lights nothing and names nothing.
+    void choicesWrittenByTheProgram_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("time scale") << "echelle" << "echelle3" << "groupeEchelle" << "large";
+        QTest::newRow("fibre") << "fibre" << "fibreM" << "groupeFibre" << "fibre motrice";
+        QTest::newRow("unknown word") << "echelle" << "echelle9" << "groupeEchelle" << "";
+    }
+    void choicesWrittenByTheProgram()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, group);
+        QFETCH(QString, shown);
+        scenetest::QmlWarnings warnings;
+        auto player = playScene("menu_panel2.swf", QSize(341, 748));
+        QVERIFY(player && player->rootObject());
+        QSignalSpy spy(player.get(), &tobrel::MoviePlayer::OnFSCommand);
+        player->SetVariable(variable, value);
+        QCOMPARE(item(*player, group.toLatin1().constData())->property("etat").toString(), shown);
+        const QStringList lit = litWords(*player);
+        QCOMPARE(lit.contains(value), !shown.isEmpty());
+        QCOMPARE(lit.size(), shown.isEmpty() ? 2 : 3);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0); // writing a choice sends nothing back
+        QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
+    }
+
     // Each key's explanation, shown under its group while the pointer is on the key, fits the
     // panel at its narrowest without being cut.
     void hintsFitUncut_data()
