@@ -211,9 +211,18 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("time scale") << "echelle" << "echelle3" << "groupeEchelle" << "large";
-        QTest::newRow("fibre") << "fibre" << "fibreM" << "groupeFibre" << "fibre motrice";
-        QTest::newRow("unknown word") << "echelle" << "echelle9" << "groupeEchelle" << "";
+        QTest::newRow("time scale") << "echelle"
+                                    << "echelle3"
+                                    << "groupeEchelle"
+                                    << "large";
+        QTest::newRow("fibre") << "fibre"
+                               << "fibreM"
+                               << "groupeFibre"
+                               << "fibre motrice";
+        QTest::newRow("unknown word") << "echelle"
+                                      << "echelle9"
+                                      << "groupeEchelle"
+                                      << "";
     }
     void choicesWrittenByTheProgram()
     {
