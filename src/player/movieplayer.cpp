@@ -74,7 +74,8 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent), sandbox_(std::make_
     engine_ = new QQmlEngine(this);
     const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
     engine_->setImportPathList({imports});
-    // An empty list would break the window plugin; "." finds nothing a scene could place.
+    // "." is each module's own folder, where Qt's modules keep their plugins (an empty list breaks the
+    // window plugin); a scene's own modules may not name plugins at all (see the interceptor).
     engine_->setPluginPathList({QStringLiteral(".")});
     engine_->addUrlInterceptor(&sandbox_->interceptor);
     engine_->setNetworkAccessManagerFactory(&sandbox_->networkFactory);
@@ -140,20 +141,22 @@ void MoviePlayer::setMovie(const QString& path)
         delete component;
         return;
     }
-    QObject* object = component->create();
+    QObject* object = component->beginCreate(engine_->rootContext());
     if (!object) {
         warnUnplayable(file, errorText(component->errors()));
         delete component;
         return;
     }
-    if (!qobject_cast<QQuickItem*>(object)) {
+    const bool item = qobject_cast<QQuickItem*>(object) != nullptr;
+    if (item) connectCommands(object); // before completion: a scene may send as it starts
+    component->completeCreate();
+    if (!item) {
         warnUnplayable(file, QStringLiteral("the root of the scene is not an Item"));
         delete object;
         delete component;
         return;
     }
     view->setContent(url, component, object);
-    connectCommands(object);
 }
 
 void MoviePlayer::connectCommands(QObject* root)

@@ -148,16 +148,35 @@ private slots:
         QVERIFY(!player_->rootObject());
     }
 
+    void commandArrivesOnALaterTurn_data()
+    {
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("args");
+        QTest::newRow("sent while the player's call runs") << "variables.swf"
+                                                           << "pattetiree"
+                                                           << "pattetiree"
+                                                           << "args of pattetiree";
+        QTest::newRow("sent as the scene starts") << "hello.swf"
+                                                  << ""
+                                                  << "bonjour"
+                                                  << "au chargement";
+    }
     void commandArrivesOnALaterTurn()
     {
-        player_->setMovie(scene("variables.swf"));
+        QFETCH(QString, movie);
+        QFETCH(QString, trigger);
+        QFETCH(QString, command);
+        QFETCH(QString, args);
         QSignalSpy spy(player_.get(), &MoviePlayer::OnFSCommand);
-        player_->SetVariable("trigger", "pattetiree"); // the scene sends while the call runs
+        player_->setMovie(scene(movie));
+        if (!trigger.isEmpty()) player_->SetVariable("trigger", trigger);
         QCOMPARE(spy.count(), 0);
         QVERIFY(spy.wait(2000));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), QString("pattetiree"));
-        QCOMPARE(spy.at(0).at(1).toString(), QString("args of pattetiree"));
+        QCOMPARE(spy.at(0).at(0).toString(), command);
+        QCOMPARE(spy.at(0).at(1).toString(), args);
     }
 
     void playAndStopReachPlaying()
