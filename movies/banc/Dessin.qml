@@ -25,6 +25,14 @@ Item {
     // Shown stretch follows the true one with a short glide, so whole-mm steps do not jerk.
     property real e: Math.max(0, Math.min(12, etirement))
     Behavior on e { NumberAnimation { duration: 90; easing.type: Easing.OutQuad } }
+    // The reflex contraction swells and darkens the belly; the cat without a spinal cord only
+    // stretches passively, so its muscle never swells.
+    readonly property real newtons: {
+        const v = parseFloat(tension.replace(",", "."))
+        return isNaN(v) ? 0 : v
+    }
+    property real contraction: decerebre ? Math.max(0, Math.min(1, (newtons - 8) / 60)) : 0
+    Behavior on contraction { NumberAnimation { duration: 90 } }
     readonly property real xJonction: 300 + e * mmPx   // end of the muscle belly
     readonly property real xCapteur: xJonction + 52     // hook of the force transducer
 
@@ -238,13 +246,13 @@ Item {
                 strokeColor: Qt.darker(Theme.muscle, 1.4); strokeWidth: 1
                 fillGradient: LinearGradient {
                     x1: 0; y1: 180; x2: 0; y2: 200
-                    GradientStop { position: 0; color: Theme.muscleClair }
-                    GradientStop { position: 1; color: Theme.muscle }
+                    GradientStop { position: 0; color: Qt.darker(Theme.muscleClair, 1 + 0.25 * dessin.contraction) }
+                    GradientStop { position: 1; color: Qt.darker(Theme.muscle, 1 + 0.35 * dessin.contraction) }
                 }
                 PathSvg {
                     path: {
                         const xj = dessin.xJonction
-                        const t = 16 - dessin.e * 0.6
+                        const t = 16 - dessin.e * 0.6 + 6 * dessin.contraction
                         const mid = (262 + xj) / 2
                         return "M 262 197 C 270 " + (196 - t) + ", " + (mid) + " " + (196 - 1.3 * t) + ", "
                                + xj + " 193 L " + xj + " 196 C " + (mid) + " 200, 272 200, 262 199 Z"
@@ -257,7 +265,7 @@ Item {
                 PathSvg {
                     path: {
                         const xj = dessin.xJonction
-                        const t = 16 - dessin.e * 0.6
+                        const t = 16 - dessin.e * 0.6 + 6 * dessin.contraction
                         const mid = (262 + xj) / 2
                         return "M 268 195 C 280 " + (194 - 0.6 * t) + ", " + mid + " " + (194 - 0.8 * t) + ", " + (xj - 4) + " 194"
                                + " M 270 197 C 282 " + (196 - 0.3 * t) + ", " + mid + " " + (196 - 0.4 * t) + ", " + (xj - 4) + " 195"

@@ -459,6 +459,46 @@ private slots:
         QVERIFY(!scenetest::visibleTextsContaining(*player, "12,5 N").isEmpty());
     }
 
+    // The muscle swells with the reflex tension of the decerebrate cat; without a spinal cord the
+    // tension is passive and the muscle does not swell.
+    void muscleSwellsWithReflexTension_data()
+    {
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<QString>("tension");
+        QTest::addColumn<bool>("swells");
+        QTest::newRow("decerebrate peak") << "tobrel_decerebre.swf"
+                                          << "73,6 N" << true;
+        QTest::newRow("decerebrate, full stop") << "tobrel_decerebre.swf"
+                                                << "45.5 N" << true;
+        QTest::newRow("decerebrate at rest") << "tobrel_decerebre.swf"
+                                             << "8 N" << false;
+        QTest::newRow("decerebrate, leg forced") << "tobrel_decerebre.swf"
+                                                 << "4 N" << false;
+        QTest::newRow("spinal cord destroyed") << "tobrel_demedulle.swf"
+                                               << "24 N" << false;
+        QTest::newRow("not a number") << "tobrel_decerebre.swf"
+                                      << "N" << false;
+    }
+    void muscleSwellsWithReflexTension()
+    {
+        QFETCH(QString, movie);
+        QFETCH(QString, tension);
+        QFETCH(bool, swells);
+        scenetest::QmlWarnings warnings;
+        auto player = playScene(movie, kBench);
+        QVERIFY(player && player->rootObject());
+        player->SetVariable("etirement", "12");
+        player->SetVariable("tension", tension);
+        QQuickItem* drawing = item(*player, "dessin");
+        if (swells)
+            QTRY_VERIFY(drawing->property("contraction").toReal() > 0.5);
+        else {
+            QTest::qWait(200);
+            QCOMPARE(drawing->property("contraction").toReal(), 0.0);
+        }
+        QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
+    }
+
     void windowKeysPassThrough_data()
     {
         QTest::addColumn<QString>("movie");
