@@ -48,6 +48,10 @@ QString folderRoot(const QString& folder)
     return root;
 }
 
+// Worker scripts run on threads of their own, out of the watchdog's reach: a runaway worker would
+// even hang the program when its engine is deleted, which waits for the worker to finish.
+constexpr char kWorkerModule[] = "QtQml/WorkerScript/";
+
 bool inside(const QString& path, const QString& root)
 {
     return !root.isEmpty() && (path.startsWith(root) || path + u'/' == root);
@@ -164,12 +168,15 @@ bool ScenePolicy::allows(const QUrl& url) const
 {
     if (url.scheme() == u"qrc") {
         // Qt's own modules prefer the compiled copies of their files held in their resources.
-        return QDir::cleanPath(url.path()).startsWith(u"/qt-project.org/imports/");
+        const QString path = QDir::cleanPath(url.path());
+        const QString imports = QStringLiteral("/qt-project.org/imports/");
+        return path.startsWith(imports) && !path.startsWith(imports + QLatin1String(kWorkerModule));
     }
     if (!url.isLocalFile()) return false;
     const QString path = canonicalPath(url.toLocalFile());
     QMutexLocker lock(&mutex_);
-    return inside(path, sceneRoot_) || inside(path, importsRoot_);
+    return inside(path, sceneRoot_) ||
+           (inside(path, importsRoot_) && !inside(path, importsRoot_ + QLatin1String(kWorkerModule)));
 }
 
 QUrl SceneUrlInterceptor::intercept(const QUrl& url, DataType type)

@@ -262,11 +262,22 @@ private slots:
 
     // Sandbox.
 
-    void nativePluginsAreRefused()
+    void modulesOutOfReachAreRefused_data()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("may not load native plugins.*native/qmldir"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play .*native.qml"));
-        player_->setMovie(scene("sandbox/native.qml"));
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("native plugin") << "native.qml"
+                                       << "may not load native plugins.*native/qmldir";
+        QTest::newRow("worker script") << "worker.qml"
+                                       << "may not use .*QtQml/WorkerScript/qmldir";
+    }
+    void modulesOutOfReachAreRefused()
+    {
+        QFETCH(QString, movie);
+        QFETCH(QString, reason);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(reason));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot play .*" + movie));
+        player_->setMovie(scene("sandbox/" + movie));
         QVERIFY(!player_->rootObject());
     }
 
