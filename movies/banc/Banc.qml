@@ -371,12 +371,17 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.px(banc.u, 30)
                     texte: banc.patteForcee ? "Patte forcée…" : "Forcer la patte"
-                    touche: "maintenir"
                     voyant: true
                     choisi: banc.patteForcee
                     onPressed: banc.forcer(true)
                     onReleased: banc.forcer(false)
                     onCanceled: banc.forcer(false)
+                }
+                Legende {
+                    u: banc.u
+                    discret: true
+                    Layout.fillWidth: true
+                    text: "Gardez le bouton enfoncé : la patte reste forcée jusqu'à ce que vous le lâchiez."
                 }
                 Item { Layout.fillHeight: true }
             }
