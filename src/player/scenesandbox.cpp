@@ -48,9 +48,18 @@ QString folderRoot(const QString& folder)
     return root;
 }
 
-// Worker scripts run on threads of their own, out of the watchdog's reach: a runaway worker would
-// even hang the program when its engine is deleted, which waits for the worker to finish.
-constexpr char kWorkerModule[] = "QtQml/WorkerScript/";
+// Qt modules a scene may not import. Worker scripts run on threads of their own, out of the
+// watchdog's reach: a runaway worker even hangs the program when its engine is deleted, which waits
+// for the worker to finish. The others write files (databases, settings), which the program never does.
+constexpr const char* kRefusedModules[] = {"QtQml/WorkerScript/", "QtQuick/LocalStorage/",
+                                           "Qt/labs/settings/", "QtCore/"};
+
+bool refusedModule(const QString& path, const QString& importsRoot)
+{
+    for (const char* module : kRefusedModules)
+        if (path.startsWith(importsRoot + QLatin1String(module))) return true;
+    return false;
+}
 
 bool inside(const QString& path, const QString& root)
 {
@@ -170,13 +179,12 @@ bool ScenePolicy::allows(const QUrl& url) const
         // Qt's own modules prefer the compiled copies of their files held in their resources.
         const QString path = QDir::cleanPath(url.path());
         const QString imports = QStringLiteral("/qt-project.org/imports/");
-        return path.startsWith(imports) && !path.startsWith(imports + QLatin1String(kWorkerModule));
+        return path.startsWith(imports) && !refusedModule(path, imports);
     }
     if (!url.isLocalFile()) return false;
     const QString path = canonicalPath(url.toLocalFile());
     QMutexLocker lock(&mutex_);
-    return inside(path, sceneRoot_) ||
-           (inside(path, importsRoot_) && !inside(path, importsRoot_ + QLatin1String(kWorkerModule)));
+    return inside(path, sceneRoot_) || (inside(path, importsRoot_) && !refusedModule(path, importsRoot_));
 }
 
 QUrl SceneUrlInterceptor::intercept(const QUrl& url, DataType type)
