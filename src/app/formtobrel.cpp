@@ -358,17 +358,19 @@ void TFormTobrel::noir1Click()
     MainMenu1->setChecked(QStringLiteral("noir1"), true);
 }
 
-void TFormTobrel::setTimeScale(const char* item, std::int32_t pas)
+void TFormTobrel::setTimeScale(const char* item, std::int32_t pas, const char* panelWord)
 {
     MainMenu1->setChecked(QString::fromLatin1(item), true);
     PasTemporel = pas;
     EffacerEcran1Click();
+    // The scale can also be chosen from the "Ecran" menu: the control panel then lights the same one.
+    FlashMenu->SetVariable(QStringLiteral("echelle"), QString::fromLatin1(panelWord));
 }
 
-void TFormTobrel::tlarge1Click() { setTimeScale("tlarge1", 16); }
-void TFormTobrel::Large1Click() { setTimeScale("Large1", 12); }
-void TFormTobrel::Normale1Click() { setTimeScale("Normale1", 8); }
-void TFormTobrel::Etroite1Click() { setTimeScale("Etroite1", 4); }
+void TFormTobrel::tlarge1Click() { setTimeScale("tlarge1", 16, "echelle4"); }
+void TFormTobrel::Large1Click() { setTimeScale("Large1", 12, "echelle3"); }
+void TFormTobrel::Normale1Click() { setTimeScale("Normale1", 8, "echelle2"); }
+void TFormTobrel::Etroite1Click() { setTimeScale("Etroite1", 4, "echelle1"); }
 
 // --- secondary windows -----------------------------------------------------------------------------
 

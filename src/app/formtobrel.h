@@ -93,7 +93,7 @@ protected:
 private:
     void placeFibre(const char* item);
     void installPreparation(std::int32_t preparation, const char* item, const char* movie);
-    void setTimeScale(const char* item, std::int32_t pas);
+    void setTimeScale(const char* item, std::int32_t pas, const char* panelWord);
     void loadMovie(MoviePlayer* player, const char* fileName);
     void showPresentation(const char* fileName);
     char decimalSeparator() const;

@@ -305,22 +305,25 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("pas");
-        QTest::newRow("Très large") << "tlarge1" << 16;
-        QTest::newRow("Large") << "Large1" << 12;
-        QTest::newRow("Normale, already checked") << "Normale1" << 8;
-        QTest::newRow("Etroite") << "Etroite1" << 4;
+        QTest::addColumn<QString>("panelWord");
+        QTest::newRow("Très large") << "tlarge1" << 16 << "echelle4";
+        QTest::newRow("Large") << "Large1" << 12 << "echelle3";
+        QTest::newRow("Normale, already checked") << "Normale1" << 8 << "echelle2";
+        QTest::newRow("Etroite") << "Etroite1" << 4 << "echelle1";
     }
     // A scale clears with marks 10 x PasTemporel apart, without resetting the model or the recording.
     void timeScales()
     {
         QFETCH(QString, item);
         QFETCH(int, pas);
+        QFETCH(QString, panelWord);
         FakeProgram p;
         TFormTobrel& w = p.main();
         w.Demarrer1Click();
         for (int i = 0; i < 3; ++i) w.Timer1Timer();
         w.modele.Adaptation = 5;
         w.MainMenu1->action(item)->trigger();
+        QCOMPARE(p.panel().calls.last(), "Set echelle=" + panelWord); // the panel lights the same scale
         QCOMPARE(w.PasTemporel, pas);
         QVERIFY(w.MainMenu1->isChecked(item));
         for (const char* other : {"tlarge1", "Large1", "Normale1", "Etroite1"})
