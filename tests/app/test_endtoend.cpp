@@ -20,6 +20,31 @@ int drawnPixels(const ChannelCanvas& drawn, const ChannelCanvas& cleared)
         for (int x = 0; x < drawn.width(); ++x) n += drawn.image().pixel(x, y) != cleared.image().pixel(x, y);
     return n;
 }
+
+void press(MoviePlayer& player, const char* name)
+{
+    QQuickItem* it = scenetest::item(player, name);
+    QVERIFY2(it, name);
+    scenetest::click(player, it);
+}
+
+// The program as it starts, in the folder of the shipped scenes, both scenes laid out.
+bool startProgram(WindowSet& windows)
+{
+    QDir::setCurrent(QStringLiteral(TOBREL_MOVIES_DIR));
+    createWindows(windows, defaultPlayerFactory());
+    TFormTobrel& w = *windows.FormTobrel;
+    if (!QTest::qWaitForWindowExposed(&w) || !w.FlashMenu->rootObject() || !w.FlashXP->rootObject()) return false;
+    w.FlashMenu->view()->grabFramebuffer();
+    w.FlashXP->view()->grabFramebuffer();
+    return true;
+}
+
+void layOut(MoviePlayer& player)
+{
+    QTRY_VERIFY(player.rootObject());
+    player.view()->grabFramebuffer();
+}
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -27,21 +52,9 @@ class TestEndToEnd : public QObject {
 private slots:
     void clicksOnTheScenesDrawTraces()
     {
-        QDir::setCurrent(QStringLiteral(TOBREL_MOVIES_DIR));
         WindowSet windows;
-        createWindows(windows, defaultPlayerFactory());
+        QVERIFY(startProgram(windows));
         TFormTobrel& w = *windows.FormTobrel;
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.FlashMenu->rootObject());
-        QVERIFY(w.FlashXP->rootObject());
-        w.FlashMenu->view()->grabFramebuffer();
-        w.FlashXP->view()->grabFramebuffer();
-
-        const auto press = [](MoviePlayer& player, const char* name) {
-            QQuickItem* it = scenetest::item(player, name);
-            QVERIFY2(it, name);
-            scenetest::click(player, it);
-        };
         press(*w.FlashMenu, "fibreIa");
         QTRY_COMPARE(w.fibre(), Fibre::Ia);
         press(*w.FlashMenu, "startrecord");
@@ -61,6 +74,39 @@ private slots:
         // The bench shows the tension the program wrote back.
         QVERIFY(!scenetest::visibleTextsContaining(*w.FlashXP, QStringLiteral(" N")).isEmpty());
         QVERIFY(w.FlashXP->GetVariable(QStringLiteral("tension")).endsWith(QLatin1String(" N")));
+    }
+
+    // The spinal cat's bench, chosen on the panel, shows the passive tension of 2 N per mm.
+    void spinalCatShowsPassiveTension()
+    {
+        WindowSet windows;
+        QVERIFY(startProgram(windows));
+        TFormTobrel& w = *windows.FormTobrel;
+        press(*w.FlashMenu, "utiliser_chat_demedulle");
+        QTRY_COMPARE(w.Preparation, ChatDemedulle);
+        QVERIFY(w.FlashXP->movie().endsWith(QLatin1String("/tobrel_demedulle.swf")));
+        layOut(*w.FlashXP);
+        for (int i = 0; i < 5; ++i) press(*w.FlashXP, "plus");
+        QTRY_COMPARE(w.FlashXP->GetVariable(QStringLiteral("tension")), QStringLiteral("10 N"));
+    }
+
+    // Holding "Forcer la patte" on the decerebrate bench brings the tension down to 4 N; letting go
+    // brings it back.
+    void forcingTheLegCollapsesTheTension()
+    {
+        WindowSet windows;
+        QVERIFY(startProgram(windows));
+        TFormTobrel& w = *windows.FormTobrel;
+        for (int i = 0; i < 8; ++i) press(*w.FlashXP, "plus");
+        QTRY_COMPARE(w.modele.Etirement, 8);
+        QQuickItem* forcer = scenetest::item(*w.FlashXP, "forcerPatte");
+        QVERIFY(forcer);
+        QTest::mousePress(w.FlashXP->view(), Qt::LeftButton, Qt::NoModifier, scenetest::at(forcer));
+        QTRY_VERIFY(w.modele.PatteEtiree);
+        QTRY_COMPARE(w.FlashXP->GetVariable(QStringLiteral("tension")), QStringLiteral("4 N"));
+        QTest::mouseRelease(w.FlashXP->view(), Qt::LeftButton, Qt::NoModifier, scenetest::at(forcer));
+        QTRY_VERIFY(!w.modele.PatteEtiree);
+        QTRY_VERIFY(w.modele.TensionMuscle > 20);
     }
 };
 
