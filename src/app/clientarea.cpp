@@ -3,7 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace tobrel {
+namespace tobrel
+{
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 {
@@ -25,7 +26,10 @@ QImage& ClientArea::surface()
     return surface_;
 }
 
-void ClientArea::resizeEvent(QResizeEvent*) { surface(); }
+void ClientArea::resizeEvent(QResizeEvent*)
+{
+    surface();
+}
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tobrel {
+namespace tobrel
+{
 
-class ClientArea : public QWidget {
+class ClientArea : public QWidget
+{
     Q_OBJECT
 public:
     explicit ClientArea(QWidget* parent = nullptr);

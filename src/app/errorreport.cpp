@@ -5,11 +5,15 @@
 #include <QMessageBox>
 #include <QTimer>
 
-namespace tobrel {
+namespace tobrel
+{
 
 ErrorReport::ErrorReport(QObject* parent) : QObject(parent) {}
 
-ErrorReport::~ErrorReport() { delete box_; }
+ErrorReport::~ErrorReport()
+{
+    delete box_;
+}
 
 void ErrorReport::report(const QString& message)
 {
@@ -46,8 +50,8 @@ void ErrorReport::refresh()
     } else if (last_ == first_) {
         box_->setInformativeText(tr("Cette erreur s'est reproduite %n fois depuis.", nullptr, repeats_));
     } else {
-        box_->setInformativeText(tr("%n autre(s) erreur(s) depuis ; la dernière : %1", nullptr, repeats_)
-                                     .arg(last_));
+        box_->setInformativeText(
+            tr("%n autre(s) erreur(s) depuis ; la dernière : %1", nullptr, repeats_).arg(last_));
     }
 }
 

@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QString>
 
+namespace tobrel
+{
 
-
-namespace tobrel {
-
-class ErrorReport : public QObject {
+class ErrorReport : public QObject
+{
     Q_OBJECT
 public:
     explicit ErrorReport(QObject* parent = nullptr);

@@ -22,9 +22,11 @@
 
 #include <array>
 
-namespace tobrel {
+namespace tobrel
+{
 
-namespace {
+namespace
+{
 
 constexpr quint16 KeyEnter = 13, KeyEsc = 27, KeySpace = 32, KeyF5 = 116;
 constexpr quint16 KeyCtrlShiftS = 24659, KeyCtrlShiftF = 24646;
@@ -86,7 +88,10 @@ MoviePlayer* makePlayer(const PlayerFactory& players, QFrame* panel, const char*
     return player;
 }
 
-void place(QWidget* widget, const Box& box) { widget->setGeometry(box.left, box.top, box.width, box.height); }
+void place(QWidget* widget, const Box& box)
+{
+    widget->setGeometry(box.left, box.top, box.width, box.height);
+}
 
 } // namespace
 
@@ -190,7 +195,10 @@ void TFormTobrel::loadMovie(MoviePlayer* player, const char* fileName)
     player->setFocus();
 }
 
-void TFormTobrel::FormClose() { resize(50, 50); }
+void TFormTobrel::FormClose()
+{
+    resize(50, 50);
+}
 
 void TFormTobrel::closeEvent(QCloseEvent* event)
 {
@@ -200,7 +208,10 @@ void TFormTobrel::closeEvent(QCloseEvent* event)
     QCoreApplication::exit(0);
 }
 
-void TFormTobrel::Quitter1Click() { close(); }
+void TFormTobrel::Quitter1Click()
+{
+    close();
+}
 
 void TFormTobrel::keyPressEvent(QKeyEvent* event)
 {
@@ -226,9 +237,18 @@ void TFormTobrel::placeFibre(const char* item)
     Reset1Click();
 }
 
-void TFormTobrel::fibreIaClick() { placeFibre("fibreIa"); }
-void TFormTobrel::fibreIIClick() { placeFibre("fibreII"); }
-void TFormTobrel::fibremClick() { placeFibre("fibrem"); }
+void TFormTobrel::fibreIaClick()
+{
+    placeFibre("fibreIa");
+}
+void TFormTobrel::fibreIIClick()
+{
+    placeFibre("fibreII");
+}
+void TFormTobrel::fibremClick()
+{
+    placeFibre("fibrem");
+}
 
 void TFormTobrel::FlashXPFSCommand(const QString& command, const QString&)
 {
@@ -333,7 +353,10 @@ void TFormTobrel::installPreparation(std::int32_t preparation, const char* item,
     MainMenu1->setChecked(QString::fromLatin1(item), true);
 }
 
-void TFormTobrel::Retirerlechat1Click() { installPreparation(PasDAnimal, "Retirerlechat1", "/tobrel_vide.swf"); }
+void TFormTobrel::Retirerlechat1Click()
+{
+    installPreparation(PasDAnimal, "Retirerlechat1", "/tobrel_vide.swf");
+}
 void TFormTobrel::Utiliserunchatdcrbr1Click()
 {
     installPreparation(ChatDecerebre, "Utiliserunchatdcrbr1", "/tobrel_decerebre.swf");
@@ -367,10 +390,22 @@ void TFormTobrel::setTimeScale(const char* item, std::int32_t pas, const char* p
     FlashMenu->SetVariable(QStringLiteral("echelle"), QString::fromLatin1(panelWord));
 }
 
-void TFormTobrel::tlarge1Click() { setTimeScale("tlarge1", 16, "echelle4"); }
-void TFormTobrel::Large1Click() { setTimeScale("Large1", 12, "echelle3"); }
-void TFormTobrel::Normale1Click() { setTimeScale("Normale1", 8, "echelle2"); }
-void TFormTobrel::Etroite1Click() { setTimeScale("Etroite1", 4, "echelle1"); }
+void TFormTobrel::tlarge1Click()
+{
+    setTimeScale("tlarge1", 16, "echelle4");
+}
+void TFormTobrel::Large1Click()
+{
+    setTimeScale("Large1", 12, "echelle3");
+}
+void TFormTobrel::Normale1Click()
+{
+    setTimeScale("Normale1", 8, "echelle2");
+}
+void TFormTobrel::Etroite1Click()
+{
+    setTimeScale("Etroite1", 4, "echelle1");
+}
 
 // --- secondary windows -----------------------------------------------------------------------------
 
@@ -386,7 +421,10 @@ void TFormTobrel::Ensavoirplus1Click()
     Tampon1Click();
 }
 
-void TFormTobrel::afficherN0011Click() { MainMenu1->setShown(QStringLiteral("N001"), true); }
+void TFormTobrel::afficherN0011Click()
+{
+    MainMenu1->setShown(QStringLiteral("N001"), true);
+}
 
 void TFormTobrel::showPresentation(const char* fileName)
 {

@@ -13,13 +13,15 @@
 class QFrame;
 class QTimer;
 
-namespace tobrel {
+namespace tobrel
+{
 
 class ClientArea;
 class MenuTree;
 struct WindowSet;
 
-class TFormTobrel : public QMainWindow {
+class TFormTobrel : public QMainWindow
+{
     Q_OBJECT
 public:
     // Builds the components and arms the timer; `windows` gives the handlers the other windows.
@@ -30,14 +32,14 @@ public:
     void showAndActivate();
 
     // --- state -------------------------------------------------------------------------------
-    QString Repertoire;            // working directory captured at activation: prefix of movie paths
-    ModelState modele;             // Etirement, EtirementPrecedent, Raideur, TensionMuscle, ...
-    std::int32_t Abscisse = 0;     // sweep offset; the current point lies at Abscisse + 8
-    std::int32_t DernierY = 0;     // stretch row of the last plotted point; below 1: none
-    std::int32_t Preparation = 0;  // PasDAnimal, ChatDecerebre or ChatDemedulle
-    bool Enregistrement = false;   // recording on
-    std::int32_t PasTemporel = 0;  // sweep pixels per tick: 4, 8, 12 or 16
-    std::int32_t Frequence = 0;    // firing rate of the latest working tick
+    QString Repertoire;           // working directory captured at activation: prefix of movie paths
+    ModelState modele;            // Etirement, EtirementPrecedent, Raideur, TensionMuscle, ...
+    std::int32_t Abscisse = 0;    // sweep offset; the current point lies at Abscisse + 8
+    std::int32_t DernierY = 0;    // stretch row of the last plotted point; below 1: none
+    std::int32_t Preparation = 0; // PasDAnimal, ChatDecerebre or ChatDemedulle
+    bool Enregistrement = false;  // recording on
+    std::int32_t PasTemporel = 0; // sweep pixels per tick: 4, 8, 12 or 16
+    std::int32_t Frequence = 0;   // firing rate of the latest working tick
 
     // --- components --------------------------------------------------------------------------
     ClientArea* client = nullptr;
@@ -45,12 +47,12 @@ public:
     QFrame* Panel2 = nullptr;
     MoviePlayer* FlashXP = nullptr;
     MoviePlayer* FlashMenu = nullptr;
-    Oscilloscope ecran;            // ImageOscilloE, ImageOscilloT, ImageOscilloN
-    MainLayout disposition;        // where the components were placed at activation
+    Oscilloscope ecran;     // ImageOscilloE, ImageOscilloT, ImageOscilloN
+    MainLayout disposition; // where the components were placed at activation
     MenuTree* MainMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-    Fibre fibre() const;           // the checked item of the fibre group
+    Fibre fibre() const; // the checked item of the fibre group
 
     // --- handlers ----------------------------------------------------------------------------
     void FormActivate();

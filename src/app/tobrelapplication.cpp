@@ -3,14 +3,18 @@
 #include <cstdio>
 #include <exception>
 
-namespace tobrel {
+namespace tobrel
+{
 
 TobrelApplication::TobrelApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle);
 }
 
-TobrelApplication* TobrelApplication::instance() { return qobject_cast<TobrelApplication*>(qApp); }
+TobrelApplication* TobrelApplication::instance()
+{
+    return qobject_cast<TobrelApplication*>(qApp);
+}
 
 bool TobrelApplication::notify(QObject* receiver, QEvent* event)
 {

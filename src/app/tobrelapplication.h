@@ -5,11 +5,13 @@
 
 #include <QApplication>
 
-namespace tobrel {
+namespace tobrel
+{
 
 inline const QString ApplicationTitle = QStringLiteral("Expérience de Tobrel");
 
-class TobrelApplication : public QApplication {
+class TobrelApplication : public QApplication
+{
     Q_OBJECT
 public:
     TobrelApplication(int& argc, char** argv);

@@ -9,7 +9,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace tobrel {
+namespace tobrel
+{
 
 WindowSet::WindowSet() = default;
 
@@ -21,7 +22,8 @@ WindowSet::~WindowSet()
     FormTobrel.reset();
 }
 
-void createWindows(WindowSet& windows, const PlayerFactory& players, const std::function<void(QWidget*)>& created)
+void createWindows(WindowSet& windows, const PlayerFactory& players,
+                   const std::function<void(QWidget*)>& created)
 {
     const auto tell = [&created](QWidget* w) {
         if (created) created(w);

@@ -8,7 +8,8 @@
 class QApplication;
 class QWidget;
 
-namespace tobrel {
+namespace tobrel
+{
 
 class TFormTobrel;
 class TFormMistou;

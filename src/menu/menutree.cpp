@@ -8,9 +8,11 @@
 
 #include <stdexcept>
 
-namespace tobrel {
+namespace tobrel
+{
 
-namespace {
+namespace
+{
 constexpr quint16 ShiftBit = 0x2000;
 constexpr quint16 CtrlBit = 0x4000;
 constexpr quint16 AltBit = 0x8000;
@@ -22,25 +24,42 @@ quint16 virtualKey(int key)
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return quint16(key); // '0'..'9'
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return quint16(0x70 + (key - Qt::Key_F1));
     switch (key) {
-    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Backspace:
+        return 0x08;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Backtab:
+        return 0x09;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Pause:
+        return 0x13;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    case Qt::Key_End:
+        return 0x23;
+    case Qt::Key_Home:
+        return 0x24;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Insert:
+        return 0x2D;
+    case Qt::Key_Delete:
+        return 0x2E;
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -56,7 +75,10 @@ quint16 shortcutCode(int qtKey, Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-quint16 shortcutCode(const QKeyEvent& event) { return shortcutCode(event.key(), event.modifiers()); }
+quint16 shortcutCode(const QKeyEvent& event)
+{
+    return shortcutCode(event.key(), event.modifiers());
+}
 
 QString shortcutText(quint16 code)
 {
@@ -67,10 +89,14 @@ QString shortcutText(quint16 code)
     if (code & AltBit) text += QStringLiteral("Alt+");
     const int vk = code & 0xff;
     switch (vk) {
-    case 0x0D: return text + QStringLiteral("Entrée");
-    case 0x1B: return text + QStringLiteral("Echap");
-    case 0x20: return text + QStringLiteral("Espace");
-    default: break;
+    case 0x0D:
+        return text + QStringLiteral("Entrée");
+    case 0x1B:
+        return text + QStringLiteral("Echap");
+    case 0x20:
+        return text + QStringLiteral("Espace");
+    default:
+        break;
     }
     if (vk >= 0x70 && vk <= 0x87) return text + QStringLiteral("F%1").arg(vk - 0x6F);
     if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return text + QChar(vk);
@@ -133,7 +159,8 @@ MenuTree::MenuTree(QMenuBar* bar, std::span<const MenuEntry> entries, QObject* p
             if (items_[s].entry.mark == Mark::Radio && items_[s].entry.groupIndex == item.entry.groupIndex)
                 group->addAction(items_[s].action);
     }
-    for (int i = 0; i < items_.size(); ++i) applyMarks(i);
+    for (int i = 0; i < items_.size(); ++i)
+        applyMarks(i);
 }
 
 int MenuTree::indexOf(const QString& name) const
@@ -162,7 +189,8 @@ void MenuTree::refreshText(int index)
     Item& item = items_[index];
     QString text = item.caption;
     // Items of the bar never show a key; the others show it after a tab, as menus align it.
-    if (item.parent >= 0 && item.entry.shortcut != 0) text += QLatin1Char('\t') + shortcutText(item.entry.shortcut);
+    if (item.parent >= 0 && item.entry.shortcut != 0)
+        text += QLatin1Char('\t') + shortcutText(item.entry.shortcut);
     item.action->setText(text);
     if (item.menu) item.menu->setTitle(text);
 }
@@ -179,7 +207,10 @@ void MenuTree::click(const QString& name)
     if (handler) handler();
 }
 
-bool MenuTree::isChecked(const QString& name) const { return items_[indexOf(name)].checked; }
+bool MenuTree::isChecked(const QString& name) const
+{
+    return items_[indexOf(name)].checked;
+}
 
 void MenuTree::setChecked(const QString& name, bool checked)
 {
@@ -195,7 +226,10 @@ void MenuTree::setChecked(const QString& name, bool checked)
     applyMarks(index);
 }
 
-bool MenuTree::isShown(const QString& name) const { return items_[indexOf(name)].shown; }
+bool MenuTree::isShown(const QString& name) const
+{
+    return items_[indexOf(name)].shown;
+}
 
 void MenuTree::setShown(const QString& name, bool shown)
 {
@@ -204,7 +238,10 @@ void MenuTree::setShown(const QString& name, bool shown)
     item.action->setVisible(shown);
 }
 
-QString MenuTree::caption(const QString& name) const { return items_[indexOf(name)].caption; }
+QString MenuTree::caption(const QString& name) const
+{
+    return items_[indexOf(name)].caption;
+}
 
 void MenuTree::setCaption(const QString& name, const QString& caption)
 {
@@ -229,14 +266,22 @@ bool MenuTree::dispatchShortcut(quint16 code)
     const int found = findShortcut(roots_, code);
     if (found < 0) return false;
     QList<int> path;
-    for (int i = found; i >= 0; i = items_[i].parent) path.prepend(i);
+    for (int i = found; i >= 0; i = items_[i].parent)
+        path.prepend(i);
     // Every item is enabled, so the walk clicks the whole path, the found item last.
-    for (int i : path) click(QString::fromUtf8(items_[i].entry.name));
+    for (int i : path)
+        click(QString::fromUtf8(items_[i].entry.name));
     return true;
 }
 
-QAction* MenuTree::action(const QString& name) const { return items_[indexOf(name)].action; }
+QAction* MenuTree::action(const QString& name) const
+{
+    return items_[indexOf(name)].action;
+}
 
-QMenu* MenuTree::menu(const QString& name) const { return items_[indexOf(name)].menu; }
+QMenu* MenuTree::menu(const QString& name) const
+{
+    return items_[indexOf(name)].menu;
+}
 
 } // namespace tobrel

@@ -15,14 +15,15 @@ class QKeyEvent;
 class QMenu;
 class QMenuBar;
 
-namespace tobrel {
+namespace tobrel
+{
 
 enum class Mark { None, Radio, Check };
 
 struct MenuEntry {
-    const char* name;     // component name, e.g. "Demarrer1"
-    const char* caption;  // "&" marks the access letter
-    const char* parent;   // nullptr: an item of the bar itself
+    const char* name;    // component name, e.g. "Demarrer1"
+    const char* caption; // "&" marks the access letter
+    const char* parent;  // nullptr: an item of the bar itself
     bool shown = true;
     Mark mark = Mark::None;
     bool checked = false;
@@ -30,7 +31,8 @@ struct MenuEntry {
     quint16 shortcut = 0; // virtual-key code + 0x2000 Shift + 0x4000 Ctrl + 0x8000 Alt
 };
 
-class MenuTree : public QObject {
+class MenuTree : public QObject
+{
     Q_OBJECT
 public:
     // Items must come in menu order, each after its parent.

@@ -2,7 +2,8 @@
 // Where the main window's components go, computed once from the client and screen sizes.
 #include <cstdint>
 
-namespace tobrel {
+namespace tobrel
+{
 
 struct Box {
     std::int32_t left = 0;
@@ -13,11 +14,11 @@ struct Box {
 };
 
 struct MainLayout {
-    Box panel1;  // experiment scene, lower left
-    Box panel2;  // control panel, right column
-    Box imageE;  // stretch channel
-    Box imageT;  // tension channel
-    Box imageN;  // electroneurogram channel
+    Box panel1; // experiment scene, lower left
+    Box panel2; // control panel, right column
+    Box imageE; // stretch channel
+    Box imageT; // tension channel
+    Box imageN; // electroneurogram channel
     friend bool operator==(const MainLayout&, const MainLayout&) = default;
 };
 

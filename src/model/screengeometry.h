@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace tobrel {
+namespace tobrel
+{
 
 // Rows of the stretch graticule (stretches 0, 2, 4, 6, 8) for an image H pixels high.
 std::vector<std::int32_t> stretchDotRows(std::int32_t height);

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace tobrel {
+namespace tobrel
+{
 
 // The nerve fibre under the microelectrodes (the checked item of the fibre menu group).
 enum class Fibre { Ia, II, Motrice };

@@ -9,7 +9,8 @@
 #include <QList>
 #include <QStringList>
 
-class FakePlayer : public tobrel::MoviePlayer {
+class FakePlayer : public tobrel::MoviePlayer
+{
 public:
     using MoviePlayer::MoviePlayer;
 
@@ -42,7 +43,8 @@ public:
     int count(const QString& prefix) const
     {
         int n = 0;
-        for (const QString& c : calls) n += c.startsWith(prefix) ? 1 : 0;
+        for (const QString& c : calls)
+            n += c.startsWith(prefix) ? 1 : 0;
         return n;
     }
 

@@ -11,16 +11,17 @@
 #include <QAction>
 #include <QDir>
 #include <QFrame>
-#include <QQuickWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QQuickWidget>
 #include <QTest>
 #include <QTimer>
 
 using namespace tobrel;
 
-namespace {
+namespace
+{
 
 // Closes the next modal window after `delayMs`, noting its class and, for the presentation, its movie.
 struct ModalCloser {
@@ -33,7 +34,8 @@ struct ModalCloser {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
             QString name = QString::fromLatin1(modal->metaObject()->className());
-            if (auto* pres = qobject_cast<TFormPresentationXP*>(modal)) name += QLatin1Char(' ') + pres->FichierFilm;
+            if (auto* pres = qobject_cast<TFormPresentationXP*>(modal))
+                name += QLatin1Char(' ') + pres->FichierFilm;
             seen << name;
             modal->close();
         });
@@ -62,7 +64,8 @@ void sendKey(QWidget* to, int key, Qt::KeyboardModifiers mods, bool autoRepeat)
 
 } // namespace
 
-class TestCommands : public QObject {
+class TestCommands : public QObject
+{
     Q_OBJECT
 private slots:
     void keys_data()
@@ -74,16 +77,20 @@ private slots:
         const QString start = "fibre=1 pas=8 rec=%1 prep=1 n001=%2";
         const int cs = int(Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("Enter starts") << int(Qt::Key_Return) << 0 << false << start.arg(1).arg(0);
-        QTest::newRow("keypad Enter starts") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
-                                             << start.arg(1).arg(0);
+        QTest::newRow("keypad Enter starts")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << start.arg(1).arg(0);
         QTest::newRow("Enter repeats") << int(Qt::Key_Return) << 0 << true << start.arg(1).arg(0);
         QTest::newRow("Space resumes") << int(Qt::Key_Space) << 0 << false << start.arg(1).arg(0);
         QTest::newRow("Space repeats") << int(Qt::Key_Space) << 0 << true << start.arg(1).arg(0);
         QTest::newRow("Esc stops") << int(Qt::Key_Escape) << 0 << false << start.arg(0).arg(0);
-        QTest::newRow("Ctrl+Shift+F shows the readout") << int(Qt::Key_F) << cs << false << start.arg(0).arg(1);
-        QTest::newRow("Ctrl+Shift+S opens the message") << int(Qt::Key_S) << cs << false << "tobrel::TFormMistou";
-        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << start.arg(0).arg(0);
-        QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << false << start.arg(0).arg(0);
+        QTest::newRow("Ctrl+Shift+F shows the readout")
+            << int(Qt::Key_F) << cs << false << start.arg(0).arg(1);
+        QTest::newRow("Ctrl+Shift+S opens the message")
+            << int(Qt::Key_S) << cs << false << "tobrel::TFormMistou";
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false
+                                     << start.arg(0).arg(0);
+        QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << false
+                                    << start.arg(0).arg(0);
         QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << false << start.arg(0).arg(0);
         QTest::newRow("Shift+S") << int(Qt::Key_S) << int(Qt::ShiftModifier) << false << start.arg(0).arg(0);
         QTest::newRow("Ctrl+F") << int(Qt::Key_F) << int(Qt::ControlModifier) << false << start.arg(0).arg(0);
@@ -113,7 +120,8 @@ private slots:
         sendKey(w.FlashXP, Qt::Key_Space, {}, true);
         sendKey(w.FlashXP, Qt::Key_Space, {}, true);
         QCOMPARE(w.Enregistrement, true);
-        for (int i = 0; i < 3; ++i) w.Timer1Timer();
+        for (int i = 0; i < 3; ++i)
+            w.Timer1Timer();
         sendKey(w.FlashXP, Qt::Key_Return, {}, true); // a repeat starts afresh
         QCOMPARE(w.Abscisse, 0);
         QCOMPARE(w.DernierY, -1);
@@ -159,7 +167,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString s = "fibre=%1 pas=%2 rec=%3 prep=%4 n001=0";
         QTest::newRow("fibreIa") << "fibreIa" << s.arg(0).arg(8).arg(1).arg(1);
-        QTest::newRow("plus_fuseau") << "plus_fuseau" << "tobrel::TFormSchema";
+        QTest::newRow("plus_fuseau") << "plus_fuseau"
+                                     << "tobrel::TFormSchema";
         QTest::newRow("fibreII") << "fibreII" << s.arg(1).arg(8).arg(1).arg(1);
         QTest::newRow("fibreM") << "fibreM" << s.arg(2).arg(8).arg(1).arg(1);
         QTest::newRow("echelle1") << "echelle1" << s.arg(1).arg(4).arg(1).arg(1);
@@ -169,11 +178,15 @@ private slots:
         QTest::newRow("stoprecord") << "stoprecord" << s.arg(1).arg(8).arg(0).arg(1);
         QTest::newRow("startrecord") << "startrecord" << s.arg(1).arg(8).arg(1).arg(1);
         QTest::newRow("pauserecord") << "pauserecord" << s.arg(1).arg(8).arg(0).arg(1);
-        QTest::newRow("presenter_dispositif") << "presenter_dispositif" << "tobrel::TFormPresentationXP tobrel_xp.swf";
-        QTest::newRow("aide") << "aide" << "tobrel::TFormPresentationXP aide.swf";
+        QTest::newRow("presenter_dispositif") << "presenter_dispositif"
+                                              << "tobrel::TFormPresentationXP tobrel_xp.swf";
+        QTest::newRow("aide") << "aide"
+                              << "tobrel::TFormPresentationXP aide.swf";
         QTest::newRow("retirer_chat") << "retirer_chat" << s.arg(1).arg(8).arg(0).arg(0);
-        QTest::newRow("utiliser_chat_decerebre") << "utiliser_chat_decerebre" << s.arg(1).arg(8).arg(0).arg(1);
-        QTest::newRow("utiliser_chat_demedulle") << "utiliser_chat_demedulle" << s.arg(1).arg(8).arg(0).arg(2);
+        QTest::newRow("utiliser_chat_decerebre")
+            << "utiliser_chat_decerebre" << s.arg(1).arg(8).arg(0).arg(1);
+        QTest::newRow("utiliser_chat_demedulle")
+            << "utiliser_chat_demedulle" << s.arg(1).arg(8).arg(0).arg(2);
         QTest::newRow("letter case") << "FibreIa" << s.arg(1).arg(8).arg(1).arg(1);
         QTest::newRow("trailing blank") << "fibreIa " << s.arg(1).arg(8).arg(1).arg(1);
         QTest::newRow("startRecord") << "startRecord" << s.arg(1).arg(8).arg(1).arg(1);
@@ -233,7 +246,9 @@ private slots:
         QVERIFY(stillRecording);
         QCOMPARE(w.Enregistrement, true);
         const Box b = w.disposition.imageE;
-        QCOMPARE(w.client->grab(QRect(b.left, b.top, b.width, b.height)).toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(w.client->grab(QRect(b.left, b.top, b.width, b.height))
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
                  w.ecran.ImageOscilloE.image().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(p.xp().count("Movie "), 1); // the experiment scene was not reloaded
     }
@@ -320,7 +335,8 @@ private slots:
         FakeProgram p;
         TFormTobrel& w = p.main();
         w.Demarrer1Click();
-        for (int i = 0; i < 3; ++i) w.Timer1Timer();
+        for (int i = 0; i < 3; ++i)
+            w.Timer1Timer();
         w.modele.Adaptation = 5;
         w.MainMenu1->action(item)->trigger();
         QCOMPARE(p.panel().calls.last(), "Set echelle=" + panelWord); // the panel lights the same scale
@@ -348,13 +364,15 @@ private slots:
         QStringList ecran;
         for (QAction* a : p.main().MainMenu1->menu("Ecran1")->actions())
             if (a->isVisible()) ecran << a->text();
-        QCOMPARE(ecran, (QStringList{"Couleur de l'écran", "Echelle temporelle", "Demarrer l'enregistrement\tEntrée",
-                                     "Arrêter l'enregistrement\tEchap", "Pause / Reprendre\tEspace"}));
+        QCOMPARE(ecran,
+                 (QStringList{"Couleur de l'écran", "Echelle temporelle", "Demarrer l'enregistrement\tEntrée",
+                              "Arrêter l'enregistrement\tEchap", "Pause / Reprendre\tEspace"}));
         p.main().afficherN0011Click();
         p.main().afficherN0011Click();
         QCOMPARE(p.main().MainMenu1->menu("N001")->title(), QStringLiteral("00"));
         QVERIFY(p.main().MainMenu1->menu("N001")->menuAction()->isVisible());
-        QCOMPARE(p.main().MainMenu1->action("afficherN0011")->text(), QStringLiteral("afficherN001\tMaj+Ctrl+F"));
+        QCOMPARE(p.main().MainMenu1->action("afficherN0011")->text(),
+                 QStringLiteral("afficherN001\tMaj+Ctrl+F"));
     }
 };
 

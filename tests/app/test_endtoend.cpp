@@ -11,13 +11,15 @@
 
 using namespace tobrel;
 
-namespace {
+namespace
+{
 // Pixels that differ from the same channel freshly cleared: what the sweep drew.
 int drawnPixels(const ChannelCanvas& drawn, const ChannelCanvas& cleared)
 {
     int n = 0;
     for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) n += drawn.image().pixel(x, y) != cleared.image().pixel(x, y);
+        for (int x = 0; x < drawn.width(); ++x)
+            n += drawn.image().pixel(x, y) != cleared.image().pixel(x, y);
     return n;
 }
 
@@ -34,7 +36,8 @@ bool startProgram(WindowSet& windows)
     QDir::setCurrent(QStringLiteral(TOBREL_MOVIES_DIR));
     createWindows(windows, defaultPlayerFactory());
     TFormTobrel& w = *windows.FormTobrel;
-    if (!QTest::qWaitForWindowExposed(&w) || !w.FlashMenu->rootObject() || !w.FlashXP->rootObject()) return false;
+    if (!QTest::qWaitForWindowExposed(&w) || !w.FlashMenu->rootObject() || !w.FlashXP->rootObject())
+        return false;
     w.FlashMenu->view()->grabFramebuffer();
     w.FlashXP->view()->grabFramebuffer();
     return true;
@@ -47,7 +50,8 @@ void layOut(MoviePlayer& player)
 }
 } // namespace
 
-class TestEndToEnd : public QObject {
+class TestEndToEnd : public QObject
+{
     Q_OBJECT
 private slots:
     void clicksOnTheScenesDrawTraces()
@@ -59,7 +63,8 @@ private slots:
         QTRY_COMPARE(w.fibre(), Fibre::Ia);
         press(*w.FlashMenu, "startrecord");
         QTRY_VERIFY(w.Enregistrement);
-        for (int i = 0; i < 8; ++i) press(*w.FlashXP, "plus");
+        for (int i = 0; i < 8; ++i)
+            press(*w.FlashXP, "plus");
         QTRY_COMPARE(w.modele.Etirement, 8);
         QTRY_VERIFY_WITH_TIMEOUT(w.Abscisse >= 160, 10000);
 
@@ -86,7 +91,8 @@ private slots:
         QTRY_COMPARE(w.Preparation, ChatDemedulle);
         QVERIFY(w.FlashXP->movie().endsWith(QLatin1String("/tobrel_demedulle.swf")));
         layOut(*w.FlashXP);
-        for (int i = 0; i < 5; ++i) press(*w.FlashXP, "plus");
+        for (int i = 0; i < 5; ++i)
+            press(*w.FlashXP, "plus");
         QTRY_COMPARE(w.FlashXP->GetVariable(QStringLiteral("tension")), QStringLiteral("10 N"));
     }
 
@@ -97,7 +103,8 @@ private slots:
         WindowSet windows;
         QVERIFY(startProgram(windows));
         TFormTobrel& w = *windows.FormTobrel;
-        for (int i = 0; i < 8; ++i) press(*w.FlashXP, "plus");
+        for (int i = 0; i < 8; ++i)
+            press(*w.FlashXP, "plus");
         QTRY_COMPARE(w.modele.Etirement, 8);
         QQuickItem* forcer = scenetest::item(*w.FlashXP, "forcerPatte");
         QVERIFY(forcer);

@@ -15,15 +15,22 @@
 
 using namespace tobrel;
 
-namespace {
+namespace
+{
 QImage shownPart(TFormTobrel& w, const Box& b)
 {
-    return w.client->grab(QRect(b.left, b.top, b.width, b.height)).toImage().convertToFormat(QImage::Format_RGB32);
+    return w.client->grab(QRect(b.left, b.top, b.width, b.height))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
-QImage channel(const ChannelCanvas& c) { return c.image().convertToFormat(QImage::Format_RGB32); }
+QImage channel(const ChannelCanvas& c)
+{
+    return c.image().convertToFormat(QImage::Format_RGB32);
+}
 } // namespace
 
-class TestFormTobrel : public QObject {
+class TestFormTobrel : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
@@ -90,7 +97,8 @@ private slots:
         w.MainMenu1->click(item);
         QCOMPARE(int(w.fibre()), fibre);
         int checked = 0;
-        for (const char* f : {"fibreIa", "fibreII", "fibrem"}) checked += w.MainMenu1->isChecked(f) ? 1 : 0;
+        for (const char* f : {"fibreIa", "fibreII", "fibrem"})
+            checked += w.MainMenu1->isChecked(f) ? 1 : 0;
         QCOMPARE(checked, 1);
         QCOMPARE(w.modele.Adaptation, 1000.0);
         QCOMPARE(w.modele.Inhibition, 0.0);
@@ -110,12 +118,18 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("args");
         QTest::addColumn<bool>("after");
-        QTest::newRow("pattetiree") << false << "pattetiree" << "" << true;
-        QTest::newRow("pattetiree with args") << false << "pattetiree" << "n'importe quoi" << true;
-        QTest::newRow("pattelachee") << true << "pattelachee" << "" << false;
-        QTest::newRow("letter case") << false << "Pattetiree" << "" << false;
-        QTest::newRow("trailing blank") << false << "pattetiree " << "" << false;
-        QTest::newRow("other word") << true << "startrecord" << "" << true;
+        QTest::newRow("pattetiree") << false << "pattetiree"
+                                    << "" << true;
+        QTest::newRow("pattetiree with args") << false << "pattetiree"
+                                              << "n'importe quoi" << true;
+        QTest::newRow("pattelachee") << true << "pattelachee"
+                                     << "" << false;
+        QTest::newRow("letter case") << false << "Pattetiree"
+                                     << "" << false;
+        QTest::newRow("trailing blank") << false << "pattetiree "
+                                        << "" << false;
+        QTest::newRow("other word") << true << "startrecord"
+                                    << "" << true;
     }
     void legFlag()
     {
@@ -152,9 +166,12 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("stretch");
         QTest::addColumn<QString>("tension");
-        QTest::newRow("at rest") << QLocale::c() << "0" << "8 N";
-        QTest::newRow("a rise to 10") << QLocale::c() << "10" << "73.6 N";
-        QTest::newRow("a rise to 10, French") << QLocale(QLocale::French, QLocale::France) << "10" << "73,6 N";
+        QTest::newRow("at rest") << QLocale::c() << "0"
+                                 << "8 N";
+        QTest::newRow("a rise to 10") << QLocale::c() << "10"
+                                      << "73.6 N";
+        QTest::newRow("a rise to 10, French") << QLocale(QLocale::French, QLocale::France) << "10"
+                                              << "73,6 N";
     }
     void tensionTextToTheScene()
     {
@@ -204,7 +221,8 @@ private slots:
         const QImage cleared = channel(w.ecran.ImageOscilloE);
         w.Timer1Timer();
         QCOMPARE(w.Abscisse, 8);
-        QCOMPARE(w.ecran.ImageOscilloE.penPosition(), QPoint(16, stretchY(w.ecran.ImageOscilloE.height(), 5)));
+        QCOMPARE(w.ecran.ImageOscilloE.penPosition(),
+                 QPoint(16, stretchY(w.ecran.ImageOscilloE.height(), 5)));
         QCOMPARE(channel(w.ecran.ImageOscilloE), cleared);
         QCOMPARE(w.DernierY, stretchY(w.ecran.ImageOscilloE.height(), 5));
         QCOMPARE(w.MainMenu1->caption("N001"), QString::number(w.Frequence));
@@ -238,7 +256,8 @@ private slots:
         TFormTobrel& w = p.main();
         p.xp().etirement = QStringLiteral("4");
         w.Demarrer1Click();
-        for (int i = 0; i < 3; ++i) w.Timer1Timer();
+        for (int i = 0; i < 3; ++i)
+            w.Timer1Timer();
         const int y = w.DernierY;
         const int lastX = w.Abscisse + 8;
         w.Reprendrelenregistrement1Click();

@@ -12,7 +12,8 @@
 
 using namespace tobrel;
 
-namespace {
+namespace
+{
 QList<QWidget*> visibleTopLevels()
 {
     QList<QWidget*> shown;
@@ -22,7 +23,8 @@ QList<QWidget*> visibleTopLevels()
 }
 } // namespace
 
-class TestStartup : public QObject {
+class TestStartup : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup()
@@ -50,13 +52,14 @@ private slots:
             [&](QWidget* w) {
                 order << QString::fromLatin1(w->metaObject()->className());
                 if (order.size() == 1) {
-                    othersExistedAtActivation = windows.FormMistou || windows.FormPresentationXP || windows.FormSchema;
+                    othersExistedAtActivation =
+                        windows.FormMistou || windows.FormPresentationXP || windows.FormSchema;
                     preparationAtActivation = windows.FormTobrel->Preparation;
                     ticksBeforeLoop = players.at(0)->count("Get ");
                 }
             });
-        QCOMPARE(order, (QStringList{"tobrel::TFormTobrel", "tobrel::TFormMistou", "tobrel::TFormPresentationXP",
-                                     "tobrel::TFormSchema"}));
+        QCOMPARE(order, (QStringList{"tobrel::TFormTobrel", "tobrel::TFormMistou",
+                                     "tobrel::TFormPresentationXP", "tobrel::TFormSchema"}));
         QVERIFY(!othersExistedAtActivation);
         QCOMPARE(preparationAtActivation, ChatDecerebre);
         QCOMPARE(ticksBeforeLoop, 0);
@@ -116,7 +119,8 @@ private slots:
         p.main().Timer1->stop();
         p.xp().failing = QStringLiteral("GetVariable");
         for (int i = 0; i < 12; ++i)
-            QMetaObject::invokeMethod(&p.main(), [&p] { p.main().Timer1Timer(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &p.main(), [&p] { p.main().Timer1Timer(); }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QList<QMessageBox*> boxes;
@@ -135,7 +139,8 @@ private slots:
         box->close();
         QCoreApplication::processEvents();
         QVERIFY(!static_cast<TobrelApplication*>(qApp)->errorReport().box());
-        QMetaObject::invokeMethod(&p.main(), [&p] { p.main().Timer1Timer(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &p.main(), [&p] { p.main().Timer1Timer(); }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QVERIFY(static_cast<TobrelApplication*>(qApp)->errorReport().box());

@@ -10,7 +10,8 @@
 
 using namespace tobrel;
 
-namespace {
+namespace
+{
 // A small tree in the manner of the main window's: hidden menus, shortcuts on hidden items, radio
 // groups and check items.
 const std::array<MenuEntry, 11> entries{{
@@ -28,7 +29,8 @@ const std::array<MenuEntry, 11> entries{{
 }};
 } // namespace
 
-class TestMenu : public QObject {
+class TestMenu : public QObject
+{
     Q_OBJECT
 private slots:
     void codes_data()
@@ -42,10 +44,10 @@ private slots:
         QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << 27 << "Echap";
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 32 << "Espace";
         QTest::newRow("F5") << int(Qt::Key_F5) << 0 << 116 << "F5";
-        QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier) << 24659
-                                      << "Maj+Ctrl+S";
-        QTest::newRow("Ctrl+Shift+F") << int(Qt::Key_F) << int(Qt::ControlModifier | Qt::ShiftModifier) << 24646
-                                      << "Maj+Ctrl+F";
+        QTest::newRow("Ctrl+Shift+S")
+            << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier) << 24659 << "Maj+Ctrl+S";
+        QTest::newRow("Ctrl+Shift+F")
+            << int(Qt::Key_F) << int(Qt::ControlModifier | Qt::ShiftModifier) << 24646 << "Maj+Ctrl+F";
         QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << (13 | 0x2000)
                                      << "Maj+Entrée";
         QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << (70 | 0x8000) << "Alt+F";

@@ -9,19 +9,17 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 
-namespace {
+namespace
+{
 
 // An item by objectName, searched through the visual tree as well, since the items a Repeater or a
 // Loader makes are children of their parent item only.
 QQuickItem* findItem(QQuickItem* from, const QString& name)
 {
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
+    if (!from) return nullptr;
+    if (from->objectName() == name) return from;
     for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
+        if (QQuickItem* found = findItem(child, name)) return found;
     return nullptr;
 }
 
@@ -34,8 +32,7 @@ QQuickItem* item(tobrel::MoviePlayer& player, const char* name)
 bool clickItem(tobrel::MoviePlayer& player, const char* name)
 {
     QQuickItem* it = item(player, name);
-    if (!it)
-        return false;
+    if (!it) return false;
     scenetest::click(player, it);
     return true;
 }
@@ -46,17 +43,14 @@ std::unique_ptr<tobrel::MoviePlayer> loadDocument(const QString& movie, QSize si
     auto player = std::make_unique<tobrel::MoviePlayer>(parent);
     player->resize(size);
     player->show();
-    if (parent)
-        parent->show();
-    if (!QTest::qWaitForWindowExposed(player->window()))
-        return nullptr;
+    if (parent) parent->show();
+    if (!QTest::qWaitForWindowExposed(player->window())) return nullptr;
     player->setMovie(scenetest::moviePath(movie));
     if (movie == "tobrel_xp.swf" || movie == "aide.swf")
         player->Stop();
     else
         player->Play();
-    if (player->rootObject())
-        player->view()->grabFramebuffer();
+    if (player->rootObject()) player->view()->grabFramebuffer();
     return player;
 }
 
@@ -87,7 +81,8 @@ QString pageNumber(tobrel::MoviePlayer& player)
 }
 
 // Receives the keys the player leaves, as the windows do.
-class KeyCatcher : public QWidget {
+class KeyCatcher : public QWidget
+{
 public:
     QList<int> keys;
 
@@ -97,7 +92,8 @@ protected:
 
 } // namespace
 
-class TestDocuments : public QObject {
+class TestDocuments : public QObject
+{
     Q_OBJECT
 private slots:
     void loadsCleanly_data()
@@ -201,8 +197,7 @@ private slots:
             }
         }
         // The presentation's page timer exists; it is idle only because the scene is stopped.
-        if (movie == "tobrel_xp.swf")
-            QVERIFY(timers > 0);
+        if (movie == "tobrel_xp.swf") QVERIFY(timers > 0);
     }
 
     // Stopped after loading, the presentation keeps its first page however long it waits; once

@@ -784,4 +784,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_display.moc"
+#include "test_display.moc"

@@ -216,4 +216,4 @@ void TestScreenGeometry::spacing()
 }
 
 QTEST_APPLESS_MAIN(TestScreenGeometry)
-#include "tst_screengeometry.moc"
+#include "test_screengeometry.moc"
