@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libqt6widgets6 libqt6quick6 libqt6quickwidgets6 libqt6qml6 libqt6qmlmodels6 libqt6qmlworkerscript6
   libqt6opengl6 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
-  qml6-module-qtqml-workerscript qt6-qpa-plugins fonts-dejavu-core)
+  qml6-module-qtqml-workerscript qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra)
 
 install_missing() {
   local missing=()
