@@ -409,15 +409,22 @@ void TFormTobrel::Etroite1Click()
 
 // --- secondary windows -----------------------------------------------------------------------------
 
+void TFormTobrel::showModal(QDialog& window)
+{
+    window.exec();
+    // Back to the main window's input, also where no window manager hands the focus back.
+    activateWindow();
+}
+
 void TFormTobrel::Montrer1Click()
 {
-    windows_.FormMistou->exec();
+    showModal(*windows_.FormMistou);
     Tampon1Click();
 }
 
 void TFormTobrel::Ensavoirplus1Click()
 {
-    windows_.FormSchema->exec();
+    showModal(*windows_.FormSchema);
     Tampon1Click();
 }
 
@@ -429,7 +436,7 @@ void TFormTobrel::afficherN0011Click()
 void TFormTobrel::showPresentation(const char* fileName)
 {
     windows_.FormPresentationXP->FichierFilm = QString::fromLatin1(fileName);
-    windows_.FormPresentationXP->exec();
+    showModal(*windows_.FormPresentationXP);
     Tampon1Click();
 }
 

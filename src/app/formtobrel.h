@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QDialog;
 class QFrame;
 class QTimer;
 
@@ -98,6 +99,7 @@ private:
     void setTimeScale(const char* item, std::int32_t pas, const char* panelWord);
     void loadMovie(MoviePlayer* player, const char* fileName);
     void showPresentation(const char* fileName);
+    void showModal(QDialog& window);
     char decimalSeparator() const;
 
     WindowSet& windows_;

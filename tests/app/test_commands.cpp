@@ -251,6 +251,7 @@ private slots:
                      .convertToFormat(QImage::Format_RGB32),
                  w.ecran.ImageOscilloE.image().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(p.xp().count("Movie "), 1); // the experiment scene was not reloaded
+        QTRY_COMPARE(QApplication::activeWindow(), &w); // the keys reach the main window again
     }
 
     void preparations_data()
