@@ -46,9 +46,8 @@ case "${1:-start}" in
   test-sanitizers)
     install_missing
     build build-asan -DTOBREL_SANITIZE=ON -DTOBREL_BENCH=OFF
+    # Leak and UBSan options, with tests/lsan.supp, are set per test by CMake.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-asan --output-on-failure -j"$(nproc)" ;;
   bench)
     install_missing

@@ -15,6 +15,11 @@ function(tobrel_add_test name)
     set(T_TIMEOUT 300)
   endif()
   set(env "LC_ALL=C.UTF-8" "LANG=C.UTF-8")
+  if(TOBREL_SANITIZE)
+    list(APPEND env
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
   if(T_GUI)
     list(APPEND env
       "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens.json"

@@ -24,18 +24,11 @@
 
 using namespace tobrel;
 
-// Qt 6.4's Controls leak the picture of a ColorImage with the texture made from it (a plain
-// QQuickWidget showing the Controls scene leaks the same 1232 bytes); LeakSanitizer reads this when
-// the tests are built with it.
+// Qt 6.4's Controls leak a picture that tests/lsan.supp names; LeakSanitizer matches those Qt frames
+// only with the slow unwinder, which this test alone needs since it alone shows a Controls scene.
 extern "C" const char* __asan_default_options()
 {
-    return "fast_unwind_on_malloc=0"; // Qt's libraries need the slow unwinder for the frames above
-}
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:QQuickColorImage::pixmapChange\n"
-           "leak:QSGRenderContext::textureForFactory\n"
-           "leak:QQuickImage::updatePaintNode\n";
+    return "fast_unwind_on_malloc=0";
 }
 
 namespace
