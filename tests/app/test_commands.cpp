@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
@@ -234,13 +235,21 @@ private slots:
         w.Demarrer1Click();
         int abscisseSeen = -1;
         bool stillRecording = false;
-        QTimer::singleShot(450, [&] {
+        // Inside the modal loop: wait for two ticks of the sweep (or give up after 5 s), then try a key.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (w.Abscisse < 16 && waited.elapsed() < 5000) return;
+            poll.stop();
             QTest::keyClick(w.windowHandle(), Qt::Key_Escape); // real input, refused by modality
             QCoreApplication::processEvents();
             abscisseSeen = w.Abscisse;
             stillRecording = w.Enregistrement;
             if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
         });
+        poll.start();
         w.Montrer1Click();
         QVERIFY(abscisseSeen >= 16);
         QVERIFY(stillRecording);
