@@ -57,8 +57,7 @@ int runTobrel(QApplication& app, const PlayerFactory& players)
         QMessageBox::critical(nullptr, QStringLiteral("Erreur d'application"), QString::fromUtf8(e.what()));
         return 1;
     }
-    app.exec();
-    return 0;
+    return app.exec(); // 0: the loop ends when the main window closes
 }
 
 } // namespace tobrel
