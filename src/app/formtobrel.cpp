@@ -444,32 +444,38 @@ void TFormTobrel::showPresentation(const char* fileName)
 
 void TFormTobrel::FlashMenuFSCommand(const QString& command, const QString&)
 {
-    // Whole, case-sensitive words; every comparison is made, and the words all differ.
-    const std::pair<const char*, void (TFormTobrel::*)()> words[] = {
-        {"fibreIa", &TFormTobrel::fibreIaClick},
-        {"plus_fuseau", &TFormTobrel::Ensavoirplus1Click},
-        {"fibreII", &TFormTobrel::fibreIIClick},
-        {"fibreM", &TFormTobrel::fibremClick},
-        {"echelle1", &TFormTobrel::Etroite1Click},
-        {"echelle2", &TFormTobrel::Normale1Click},
-        {"echelle3", &TFormTobrel::Large1Click},
-        {"echelle4", &TFormTobrel::tlarge1Click},
-        {"stoprecord", &TFormTobrel::stop1Click},
-        {"startrecord", &TFormTobrel::Demarrer1Click},
-        {"pauserecord", &TFormTobrel::Reprendrelenregistrement1Click},
-        {"quitter", &TFormTobrel::Quitter1Click},
-        {"presenter_dispositif", nullptr},
-        {"aide", nullptr},
-        {"retirer_chat", &TFormTobrel::Retirerlechat1Click},
-        {"utiliser_chat_decerebre", &TFormTobrel::Utiliserunchatdcrbr1Click},
-        {"utiliser_chat_demedulle", &TFormTobrel::Utiliserunchatdmdull1Click},
+    // Whole, case-sensitive words; every comparison is made, and the words all differ. Most words
+    // click a menu item; the two documents have no item and open the presentation window.
+    struct Word {
+        const char* word;
+        const char* item;
+        const char* movie;
     };
-    for (const auto& [word, handler] : words) {
-        if (command != QLatin1String(word)) continue;
-        if (handler)
-            (this->*handler)();
+    static constexpr Word words[] = {
+        {"fibreIa", "fibreIa", nullptr},
+        {"plus_fuseau", "Ensavoirplus1", nullptr},
+        {"fibreII", "fibreII", nullptr},
+        {"fibreM", "fibrem", nullptr},
+        {"echelle1", "Etroite1", nullptr},
+        {"echelle2", "Normale1", nullptr},
+        {"echelle3", "Large1", nullptr},
+        {"echelle4", "tlarge1", nullptr},
+        {"stoprecord", "stop1", nullptr},
+        {"startrecord", "Demarrer1", nullptr},
+        {"pauserecord", "Reprendrelenregistrement1", nullptr},
+        {"quitter", "Quitter1", nullptr},
+        {"presenter_dispositif", nullptr, "tobrel_xp.swf"},
+        {"aide", nullptr, "aide.swf"},
+        {"retirer_chat", "Retirerlechat1", nullptr},
+        {"utiliser_chat_decerebre", "Utiliserunchatdcrbr1", nullptr},
+        {"utiliser_chat_demedulle", "Utiliserunchatdmdull1", nullptr},
+    };
+    for (const Word& w : words) {
+        if (command != QLatin1String(w.word)) continue;
+        if (w.item)
+            MainMenu1->click(QString::fromLatin1(w.item));
         else
-            showPresentation(qstrcmp(word, "aide") == 0 ? "aide.swf" : "tobrel_xp.swf");
+            showPresentation(w.movie);
     }
 }
 
